@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Runs the real program in a real X window under Xvfb, drives it with xdotool
+# and checks what a pupil would see on screenshots.
+# Usage: end_to_end.sh PROGRAM SEND_CLOSE [PICTURE_DIR]
+set -euo pipefail
+
+program=$1
+send_close=$2
+pictures=${3:-$(dirname "$program")/assets}
+work=$(mktemp -d)
+screen_w=1280 screen_h=1024
+
+cleanup() {
+  [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display number and tells it on the given descriptor.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+read -r -t 20 -u "$fd" display || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || fail "no window"
+sleep 0.5
+
+# --- helpers -------------------------------------------------------------
+eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
+shot() { import -window root "$work/$1.png"; }
+# The colour at a point of the client area, as "r,g,b".
+pixel() {
+  convert "$work/$1.png" -format "%[fx:int(255*p{$((X + $2)),$((Y + $3))}.r)],%[fx:int(255*p{$((X + $2)),$((Y + $3))}.g)],%[fx:int(255*p{$((X + $2)),$((Y + $3))}.b)]" info:
+}
+expect_pixel() { # shot x y r,g,b what
+  local got; got=$(pixel "$1" "$2" "$3")
+  [[ $got == "$4" ]] || fail "$5: at ($2,$3) expected $4, got $got"
+}
+# A part of the client area, cut out of a screenshot.
+crop() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$work/$6.png"; }
+click() { xdotool mousemove --sync "$((X + $1))" "$((Y + $2))" click 1; sleep 0.3; }
+# Root-mean-square difference, 0 (same) to 1, between a stored picture squeezed
+# into the picture area and what the area shows.
+picture_difference() { # shot picture-name
+  crop "$1" 17 89 295 295 area
+  convert "$pictures/$2.jpg" -resize '295x295!' "$work/want.png"
+  compare -metric RMSE "$work/area.png" "$work/want.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true
+}
+expect_picture() { # shot picture-name
+  local d; d=$(picture_difference "$1" "$2")
+  awk -v d="$d" 'BEGIN { exit !(d < 0.06) }' || fail "$1: picture area does not show $2 (difference $d)"
+}
+
+# --- the window opens in its waiting state -------------------------------
+[[ $WIDTH == 800 && $HEIGHT == 539 ]] || fail "client area is ${WIDTH}x${HEIGHT}, not 800x539"
+(( X == (screen_w - 800) / 2 || X == (screen_w - 800 + 1) / 2 )) || fail "not centred across: x=$X"
+(( Y == (screen_h - 539) / 2 || Y == (screen_h - 539 + 1) / 2 )) || fail "not centred down: y=$Y"
+
+shot waiting
+bg=0,0,64
+expect_pixel waiting 5 300 $bg "window background left of the picture"
+expect_pixel waiting 320 300 $bg "window background between the columns"
+expect_pixel waiting 790 500 $bg "window background right of the strip"
+expect_pixel waiting 40 428 $bg "hidden grade button"
+expect_pixel waiting 295 428 $bg "hidden start button"
+for i in 0 4 9; do
+  expect_pixel waiting $((60 + 72 * i)) 492 $bg "hidden indicator $((i + 1))"
+done
+ok=$(pixel waiting 110 420)
+IFS=, read -r r g b <<<"$ok"
+(( r > 150 && g > 150 && b > 150 )) || fail "the Ok button is not shown (colour $ok)"
+expect_picture waiting Image1_0
+
+# --- a disabled level button does nothing --------------------------------
+click 60 44
+click 260 44
+shot after_disabled_click
+crop waiting 0 0 800 539 before
+crop after_disabled_click 0 0 800 539 after
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[[ $changed == 0 ]] || fail "clicking a disabled level button changed $changed pixels"
+
+# --- closing the window ends the program with status 0 -------------------
+"$send_close" "$win"
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0; wait "$app" || status=$?
+app=
+[[ $status == 0 ]] || fail "the program ended with status $status"
+
+echo "end-to-end: 1 passed, 0 failed"

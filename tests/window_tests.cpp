@@ -1,0 +1,256 @@
+// The window as the pupil first meets it: layout, looks, waiting state.
+#include "window_fixture.h"
+
+#include <QFontInfo>
+
+class WindowTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { form = startWindow(); }
+    void cleanup() { form.reset(); }
+
+    void waitingState_data();
+    void waitingState();
+    void looks_data();
+    void looks();
+    void clientAreaAndCaption();
+    void tabReachesOnlyOk();
+    void clicksOnHiddenOrDisabledControlsDoNothing_data();
+    void clicksOnHiddenOrDisabledControlsDoNothing();
+    void topMostVisiblePictureShows_data();
+    void topMostVisiblePictureShows();
+    void resizingMovesNothing();
+
+private:
+    QWidget *control(const QString &name) const
+    {
+        auto *w = form->findChild<QWidget *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    std::unique_ptr<Form1> form;
+};
+
+void WindowTests::waitingState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("Ok") << "Command3" << true << true;
+    QTest::newRow("grade button") << "Command1" << false << false;
+    QTest::newRow("start button") << "Command2" << false << false;
+    for (int n = 1; n <= 3; ++n)
+        QTest::addRow("Frame%d", n) << QString("Frame%1").arg(n) << true << false;
+    for (int n = 1; n <= 7; ++n)
+        QTest::addRow("Option%d", n) << QString("Option%1").arg(n) << true << false;
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("Label%d", n) << QString("Label%1").arg(n) << true << true;
+    for (int n = 6; n <= 15; ++n)
+        QTest::addRow("indicator Label%d", n) << QString("Label%1").arg(n) << false << true;
+    QTest::newRow("credit line") << "Label16" << true << true;
+    QTest::newRow("title picture") << "Image1(0)" << true << true;
+    for (int n = 2; n <= 39; ++n)
+        QTest::addRow("Image%d", n) << QString("Image%1").arg(n) << false << true;
+}
+
+void WindowTests::waitingState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QWidget *w = control(name);
+    QCOMPARE(w->isVisible(), visible);
+    QCOMPARE(ownEnabled(w), enabled);
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        QVERIFY(!b->isChecked());
+    }
+    if (name.startsWith("Label") && name.mid(5).toInt() <= 5)
+        QCOMPARE(qobject_cast<QLabel *>(w)->text(), QString());
+}
+
+void WindowTests::looks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text"); // invalid: the desktop's own colour
+    QTest::addColumn<int>("fontPx");
+
+    const QColor grey(213, 214, 223), navy(0, 0, 128), red(192, 0, 0), green(0, 128, 0), dark(0, 0, 64);
+    QTest::newRow("Ok") << "Command3" << QRect(96, 408, 137, 41) << "Ok" << grey << QColor() << 20;
+    QTest::newRow("start") << "Command2" << QRect(168, 408, 137, 41) << "начать" << green << QColor() << 20;
+    QTest::newRow("grade") << "Command1" << QRect(24, 408, 137, 41) << "оценка" << red << QColor() << 20;
+    QTest::newRow("answer frame") << "Frame3" << QRect(328, 128, 457, 337) << "варианты ответов" << dark << red << 16;
+    QTest::newRow("question frame") << "Frame2" << QRect(328, 0, 457, 121) << "вопрос" << dark << red << 16;
+    QTest::newRow("level frame") << "Frame1" << QRect(16, 0, 297, 65) << "выбор уровня сложности" << dark << red << 16;
+    QTest::newRow("D") << "Option7" << QRect(8, 264, 57, 41) << "D" << grey << navy << 24;
+    QTest::newRow("A") << "Option4" << QRect(8, 40, 57, 41) << "A" << grey << navy << 24;
+    QTest::newRow("answer D text") << "Label5" << QRect(72, 256, 377, 65) << "" << grey << navy << 20;
+    QTest::newRow("answer B text") << "Label3" << QRect(72, 104, 377, 73) << "" << grey << navy << 20;
+    QTest::newRow("prompt") << "Label1" << QRect(8, 24, 441, 89) << "" << grey << navy << 24;
+    QTest::newRow("hard") << "Option3" << QRect(200, 32, 89, 25) << "сложный" << grey << navy << 13;
+    QTest::newRow("easy") << "Option1" << QRect(8, 32, 89, 25) << "простой" << grey << navy << 13;
+    QTest::newRow("indicator 1") << "Label6" << QRect(40, 480, 73, 25) << "1" << grey << QColor(Qt::white) << 16;
+    QTest::newRow("indicator 2") << "Label7" << QRect(112, 480, 73, 25) << "2" << grey << QColor(Qt::white) << 16;
+    QTest::newRow("indicator 10") << "Label15" << QRect(688, 480, 73, 25) << "10" << grey << QColor(Qt::white) << 16;
+    QTest::newRow("end picture") << "Image39" << QRect(16, 88, 297, 297) << "" << QColor() << QColor() << 0;
+    QTest::newRow("title picture") << "Image1(0)" << QRect(16, 88, 297, 297) << "" << QColor() << QColor() << 0;
+}
+
+void WindowTests::looks()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QFETCH(int, fontPx);
+    QWidget *w = control(name);
+    QCOMPARE(w->geometry(), geometry);
+
+    const auto *button = qobject_cast<QPushButton *>(w);
+    if (button) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(w->palette().color(QPalette::Button), background);
+        const QColor ink = w->palette().color(QPalette::Active, QPalette::ButtonText);
+        QCOMPARE(ink, text.isValid() ? text : QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+        // A disabled button keeps the toolkit's greyed caption.
+        QVERIFY(w->palette().color(QPalette::Disabled, QPalette::ButtonText) != ink);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+        QCOMPARE(frame->title(), caption);
+        QCOMPARE(w->palette().color(QPalette::Window), background);
+        QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), text);
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(w->palette().color(QPalette::Window), background);
+        // Labels keep their colours inside a disabled frame.
+        QCOMPARE(w->palette().color(QPalette::Disabled, QPalette::WindowText), text);
+        QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), text);
+        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(label->wordWrap());
+    }
+    if (fontPx) {
+        const QFontInfo info(w->font());
+        QCOMPARE(info.family(), QString("Liberation Sans"));
+        QVERIFY(info.bold());
+        QCOMPARE(info.pixelSize(), fontPx);
+    }
+    QCOMPARE(w->focusPolicy() != Qt::NoFocus, button != nullptr);
+}
+
+void WindowTests::clientAreaAndCaption()
+{
+    QCOMPARE(form->size(), QSize(800, 539));
+    QVERIFY(!form->windowTitle().isEmpty());
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(0, 0, 64));
+    QVERIFY(!form->Label(16)->text().isEmpty());
+    QCOMPARE(form->Label(16)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Highlight));
+    QCOMPARE(form->Label(16)->geometry(), QRect(216, 520, 329, 25));
+    // Centred on the screen (the end-to-end test checks it exactly on a real display).
+    const QRect screen = form->screen()->availableGeometry();
+    // The frame's size is known only once shown, so allow for its border.
+    const int slack = 1 + (form->frameGeometry().width() - form->width()) / 2;
+    QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= slack);
+    QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= slack);
+}
+
+void WindowTests::tabReachesOnlyOk()
+{
+    QCOMPARE(QApplication::focusWidget(), form->Command(3));
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), i % 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->Command(3));
+    }
+}
+
+void WindowTests::clicksOnHiddenOrDisabledControlsDoNothing_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("easy option") << QPoint(16 + 8 + 44, 32 + 12);
+    QTest::newRow("hard option") << QPoint(16 + 200 + 44, 32 + 12);
+    QTest::newRow("letter A") << QPoint(328 + 8 + 28, 128 + 40 + 20);
+    QTest::newRow("letter D") << QPoint(328 + 8 + 28, 128 + 264 + 20);
+    QTest::newRow("question frame caption") << QPoint(360, 8);
+    QTest::newRow("prompt label") << QPoint(550, 60);
+    QTest::newRow("title picture") << QPoint(160, 230);
+    QTest::newRow("hidden grade button") << QPoint(40, 428);
+    QTest::newRow("hidden start button") << QPoint(290, 428);
+    QTest::newRow("hidden indicator") << QPoint(60, 490);
+}
+
+void WindowTests::clicksOnHiddenOrDisabledControlsDoNothing()
+{
+    QFETCH(QPoint, where);
+    clickAt(*form, where);
+    QVERIFY(form->Command(3)->isVisible());
+    QVERIFY(!form->Command(1)->isVisible());
+    QVERIFY(!form->Command(2)->isVisible());
+    for (int n = 1; n <= 7; ++n) {
+        QVERIFY(!form->Option(n)->isChecked());
+        QVERIFY(!ownEnabled(form->Option(n)));
+    }
+    QCOMPARE(topVisiblePicture(*form), 1);
+    QCOMPARE(form->state().EasyStep + form->state().MediumStep + form->state().HardStep, 0);
+}
+
+void WindowTests::topMostVisiblePictureShows_data()
+{
+    QTest::addColumn<QList<int>>("visible");
+    QTest::addColumn<int>("seen");
+    QTest::newRow("none: title") << QList<int>{} << 1;
+    QTest::newRow("easy card") << QList<int>{2} << 2;
+    QTest::newRow("hard card over easy card") << QList<int>{2, 4} << 4;
+    QTest::newRow("question over card") << QList<int>{5, 3} << 5;
+    QTest::newRow("later question over earlier") << QList<int>{15, 16, 17} << 17;
+    QTest::newRow("grade over questions") << QList<int>{35, 34, 2} << 35;
+    QTest::newRow("higher grade over lower") << QList<int>{35, 38} << 38;
+    QTest::newRow("end picture over all") << QList<int>{39, 38, 24, 4} << 39;
+}
+
+void WindowTests::topMostVisiblePictureShows()
+{
+    QFETCH(QList<int>, visible);
+    QFETCH(int, seen);
+    for (int n : visible)
+        form->Image(n)->setVisible(true);
+    QCOMPARE(topVisiblePicture(*form), seen);
+    const QImage onScreen = shown(form.get(), QRect(16, 88, 297, 297));
+    const QImage expected = shown(form->Image(seen), form->Image(seen)->rect());
+    QCOMPARE(onScreen, expected);
+    QVERIFY(!form->Image(seen)->picture().isNull());
+}
+
+void WindowTests::resizingMovesNothing()
+{
+    QHash<QWidget *, QRect> before;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        before[w] = w->geometry();
+    for (QSize size : {QSize(1100, 760), QSize(420, 300), QSize(800, 539)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(it.key()->geometry(), it.value());
+        if (size.width() > 800) {
+            const QImage area = shown(form.get(), QRect(QPoint(0, 0), size));
+            QCOMPARE(QColor(area.pixel(1000, 700)), QColor(0, 0, 64));
+            QCOMPARE(QColor(area.pixel(795, 300)), QColor(0, 0, 64));
+        }
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    useWindowLook();
+    WindowTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "window_tests.moc"
