@@ -86,6 +86,44 @@ crop after_disabled_click 0 0 800 539 after
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [[ $changed == 0 ]] || fail "clicking a disabled level button changed $changed pixels"
 
+# --- one easy test played with the mouse ---------------------------------
+ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44)
+letter_y=(188 268 348 412) # A to D, at x 364
+choose() { click 364 "${letter_y[$(( $(printf '%d' "'$1") - 65 ))]}"; }
+indicator_x() { echo $((40 + 72 * ($1 - 1) + 8)); }
+
+click "${ok_button[@]}"
+click "${easy[@]}"
+shot card
+expect_picture card Image2
+click "${start[@]}"
+shot question1
+expect_picture question1 Image5
+# Right letters: B A B C D C B A B C. Answer 2 and 10 wrong: 8 right, mark 3.
+answers=(B C B C D C B A B D)
+for k in $(seq 1 10); do
+  choose "${answers[k - 1]}"
+  click "${start[@]}"
+  if (( k == 2 )); then
+    shot question3
+    expect_picture question3 Image7
+    expect_pixel question3 "$(indicator_x 1)" 486 0,128,0 "indicator 1 after a right answer"
+    expect_pixel question3 "$(indicator_x 2)" 486 192,0,0 "indicator 2 after a wrong answer"
+    expect_pixel question3 "$(indicator_x 3)" 486 213,214,223 "indicator 3 while its question is on show"
+    expect_pixel question3 "$(indicator_x 4)" 486 $bg "indicator 4 before its question"
+  fi
+done
+shot finished
+expect_picture finished Image39
+for k in $(seq 1 10); do
+  want=0,128,0; (( k == 2 || k == 10 )) && want=192,0,0
+  expect_pixel finished "$(indicator_x "$k")" 486 $want "indicator $k at the end"
+done
+click "${grade[@]}"
+shot graded
+expect_picture graded Image36
+expect_pixel graded "$(indicator_x 1)" 486 $bg "indicators hidden after grading"
+
 # --- closing the window ends the program with status 0 -------------------
 "$send_close" "$win"
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

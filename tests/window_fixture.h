@@ -49,3 +49,46 @@ inline int topVisiblePicture(const Form1 &form)
 }
 
 inline QImage shown(QWidget *w, QRect r) { return w->grab(r).toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The letters of the right answers, by level, as the answer key gives them.
+inline const char *rightLetters(Level level)
+{
+    switch (level) {
+    case Level::Easy: return "BABCDCBABC";
+    case Level::Medium: return "DABADCBCAD";
+    case Level::Hard: break;
+    }
+    return "BDABCADBDC";
+}
+
+inline int levelOption(Level level) { return 1 + static_cast<int>(level); }
+inline int letterOption(char letter) { return 4 + (letter - 'A'); }
+
+inline QColor indicatorColour(const Form1 &form, int k)
+{
+    return form.Label(k + 5)->palette().color(QPalette::Window);
+}
+
+// Plays one test by clicking as a pupil does: "Ok", the level, "начать", then
+// for each question the letter given ('-': choose nothing new) and "ввод".
+inline void playTest(Form1 &form, Level level, const QString &letters)
+{
+    clickOn(form, form.Command(3));
+    clickOn(form, form.Option(levelOption(level)));
+    clickOn(form, form.Command(2));
+    for (QChar letter : letters) {
+        if (letter != '-')
+            clickOn(form, form.Option(letterOption(letter.toLatin1())));
+        clickOn(form, form.Command(2));
+    }
+}
+
+// Answers with exactly `right` right letters: the first ones right, the rest
+// one letter off.
+inline QString answersWithScore(Level level, int right)
+{
+    QString letters = QString::fromLatin1(rightLetters(level));
+    for (int i = right; i < letters.size(); ++i)
+        letters[i] = QChar('A' + (letters[i].toLatin1() - 'A' + 1) % 4);
+    return letters;
+}
