@@ -78,8 +78,29 @@ void BoxLabel::paintEvent(QPaintEvent *event)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+QPixmap decodePicture(const QString &resource, QSize area, qreal devicePixelRatio)
+{
+    QImageReader reader(resource);
+    reader.setScaledSize(area * devicePixelRatio);
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+PictureBox::PictureBox(const QString &resource, QWidget *parent) : QWidget(parent), resource_(resource)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::decode()
+{
+    if (!isDecoded())
+        picture_ = decodePicture(resource_, rect().adjusted(1, 1, -1, -1).size(), devicePixelRatioF());
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    decode();
     QPainter p(this);
     p.drawPixmap(rect().adjusted(1, 1, -1, -1), picture_);
     p.setPen(Qt::black);
@@ -104,7 +125,6 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
     createControls();
     stackControls();
-    loadPictures();
 }
 
 void Form1::createControls()
@@ -164,8 +184,8 @@ void Form1::createControls()
             break;
         }
         case ControlKind::ImageBox: {
-            auto *box = new PictureBox(container);
-            box->setAttribute(Qt::WA_OpaquePaintEvent);
+            auto *box = new PictureBox(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(assetStem(c))),
+                                       container);
             images_.at(numberIn(c.name, "Image")) = box;
             w = box;
             break;
@@ -209,31 +229,31 @@ void Form1::stackControls()
                 findChild<QWidget *>(QString::fromLatin1(c->name))->raise();
 }
 
-// Every picture is decoded once, straight to the size its box shows it, and
-// held for the life of the window: a click only flips visibility.
-void Form1::loadPictures()
+void Form1::decodePictures(bool onlyVisible)
 {
-    const qreal dpr = devicePixelRatioF();
-    for (const ControlSpec &c : kControls) {
-        if (c.kind != ControlKind::ImageBox)
-            continue;
-        PictureBox *box = Image(numberIn(c.name, "Image"));
-        const QSize inner = box->rect().adjusted(1, 1, -1, -1).size();
-        QImageReader reader(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(assetStem(c))));
-        reader.setScaledSize(inner * dpr);
-        QPixmap picture = QPixmap::fromImage(reader.read());
-        picture.setDevicePixelRatio(dpr);
-        box->setPicture(picture);
-    }
+    for (PictureBox *box : images_)
+        if (box && (!onlyVisible || !box->isHidden()))
+            box->decode();
 }
 
 void Form1::showCentred()
 {
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - rect().center());
+    decodePictures(true);
     show();
     if (!focusWidget())
         focusNextChild();
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (firstFramePainted_)
+        return;
+    firstFramePainted_ = true;
+    // The rest of the pictures wait until the first frame is on screen.
+    QMetaObject::invokeMethod(this, [this] { decodePictures(false); }, Qt::QueuedConnection);
 }
 
 std::int16_t &Form1::step(Level level)

@@ -23,18 +23,27 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Decodes a built-in JPEG straight to the device size of the area that
+// shows it: the decoder scales while it decodes, so a picture costs a
+// fraction of a full-size decode and is held at the size it is drawn.
+QPixmap decodePicture(const QString &resource, QSize area, qreal devicePixelRatio);
+
 // An image box: its picture stretched to the whole box inside a thin border.
+// The picture is decoded once: by the window right after its first frame, or
+// by the first paint that needs it should that come sooner.
 class PictureBox : public QWidget
 {
 public:
-    using QWidget::QWidget;
-    void setPicture(const QPixmap &picture) { picture_ = picture; }
+    PictureBox(const QString &resource, QWidget *parent);
+    void decode();
+    bool isDecoded() const { return !picture_.isNull(); }
     const QPixmap &picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString resource_;
     QPixmap picture_;
 };
 
@@ -67,7 +76,9 @@ public:
 
     // Puts the window into its waiting state; called once, before it is shown.
     void Load();
-    // Shows the window centred on its screen, focus on the first control that takes it.
+    // Shows the window centred on its screen, focus on the first control that
+    // takes it. The pictures the first frame shows are decoded before it, the
+    // rest right after it, before any click can come.
     void showCentred();
 
     // Click handlers.
@@ -78,6 +89,10 @@ public:
     void Command2_Click(); // "начать", then "ввод"
     void Command1_Click(); // "оценка"
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+public:
     static constexpr QRgb kPanelGrey = qRgb(213, 214, 223);
     static constexpr QRgb kRight = qRgb(0, 128, 0);
     static constexpr QRgb kWrong = qRgb(192, 0, 0);
@@ -85,7 +100,7 @@ public:
 private:
     void createControls();
     void stackControls();
-    void loadPictures();
+    void decodePictures(bool onlyVisible);
     void chooseLevel(Level level);
     void showQuestion(Level level, int k);
     void endTest();
@@ -100,4 +115,5 @@ private:
     std::array<QLabel *, 17> labels_{};
     std::array<PictureBox *, 40> images_{};
     AttemptState state_;
+    bool firstFramePainted_ = false;
 };

@@ -22,6 +22,7 @@ private slots:
     void topMostVisiblePictureShows_data();
     void topMostVisiblePictureShows();
     void resizingMovesNothing();
+    void everyPictureReadyOnceShown();
 
 private:
     QWidget *control(const QString &name) const
@@ -242,6 +243,18 @@ void WindowTests::resizingMovesNothing()
             QCOMPARE(QColor(area.pixel(1000, 700)), QColor(0, 0, 64));
             QCOMPARE(QColor(area.pixel(795, 300)), QColor(0, 0, 64));
         }
+    }
+}
+
+// By the time a pupil can click, every picture is decoded and held at the size
+// its box draws it, so no click ever waits on a decode.
+void WindowTests::everyPictureReadyOnceShown()
+{
+    QApplication::processEvents();
+    for (int n = 1; n <= 39; ++n) {
+        const PictureBox *box = form->Image(n);
+        QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
+        QCOMPARE(box->picture().deviceIndependentSize().toSize(), QSize(295, 295));
     }
 }
 
