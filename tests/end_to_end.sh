@@ -7,32 +7,10 @@ set -euo pipefail
 program=$1
 send_close=$2
 pictures=${3:-$(dirname "$program")/assets}
-work=$(mktemp -d)
-screen_w=1280 screen_h=1024
-
-cleanup() {
-  [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Xvfb picks a free display number and tells it on the given descriptor.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 20 -u "$fd" display || fail "Xvfb did not start"
-export DISPLAY=:$display
-
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || fail "no window"
-sleep 0.5
+source "$(dirname "$0")/x11_session.sh"
+start_program
 
 # --- helpers -------------------------------------------------------------
-eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
 shot() { import -window root "$work/$1.png"; }
 # The colour at a point of the client area, as "r,g,b".
 pixel() {
@@ -44,7 +22,6 @@ expect_pixel() { # shot x y r,g,b what
 }
 # A part of the client area, cut out of a screenshot.
 crop() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$work/$6.png"; }
-click() { xdotool mousemove --sync "$((X + $1))" "$((Y + $2))" click 1; sleep 0.3; }
 # Root-mean-square difference, 0 (same) to 1, between a stored picture squeezed
 # into the picture area and what the area shows.
 picture_difference() { # shot picture-name
@@ -87,9 +64,6 @@ changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || 
 [[ $changed == 0 ]] || fail "clicking a disabled level button changed $changed pixels"
 
 # --- one easy test played with the mouse ---------------------------------
-ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44)
-letter_y=(188 268 348 412) # A to D, at x 364
-choose() { click 364 "${letter_y[$(( $(printf '%d' "'$1") - 65 ))]}"; }
 indicator_x() { echo $((40 + 72 * ($1 - 1) + 8)); }
 
 click "${ok_button[@]}"
@@ -125,11 +99,6 @@ expect_picture graded Image36
 expect_pixel graded "$(indicator_x 1)" 486 $bg "indicators hidden after grading"
 
 # --- closing the window ends the program with status 0 -------------------
-"$send_close" "$win"
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0; wait "$app" || status=$?
-app=
-[[ $status == 0 ]] || fail "the program ended with status $status"
+close_program "graded"
 
 echo "end-to-end: 1 passed, 0 failed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are
-# missing, then configures and builds into build/.
+# missing, then configures and builds into build/ (or $BUILD_DIR), passing
+# its arguments on to cmake.
 set -euo pipefail
 
 packages=(
@@ -32,5 +33,6 @@ if ((${#missing[@]})); then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+build=$root/${BUILD_DIR:-build}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)"

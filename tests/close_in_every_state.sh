@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Closing the window ends the program at once with status 0 in every state of
+# an attempt, and (on a sanitizer build) with no sanitizer or leak report.
+# Usage: close_in_every_state.sh PROGRAM SEND_CLOSE
+set -euo pipefail
+program=$1
+send_close=$2
+source "$(dirname "$0")/x11_session.sh"
+
+# Clicks that lead from start-up to each state.
+declare -A reach=(
+  [waiting]=""
+  [level-choice]="ok"
+  [ready]="ok easy"
+  [asking]="ok easy start B"
+  [finished]="ok easy start B next next next next next next next next next next"
+  [graded]="ok easy start B next next next next next next next next next next grade"
+)
+passed=0
+for state in waiting level-choice ready asking finished graded; do
+  start_program
+  for step in ${reach[$state]}; do
+    case $step in
+      ok) click "${ok_button[@]}" ;;
+      easy) click "${easy[@]}" ;;
+      start | next) click "${start[@]}" ;;
+      grade) click "${grade[@]}" ;;
+      [A-D]) choose "$step" ;;
+    esac
+  done
+  close_program "$state"
+  if grep -E -q 'Sanitizer|runtime error:' "$work/app.log"; then
+    fail "$state: the sanitizers reported"
+  fi
+  passed=$((passed + 1))
+done
+echo "close in every state: $passed passed, 0 failed"
