@@ -9,7 +9,7 @@ const char kCredit[] = "Составитель теста: учитель физ
 // One row per control, in layout order:
 // name, kind, container, left, top, width, height, caption, background,
 // text colour, font px, tab position, stored picture width and height.
-const std::array<ControlSpec, 68> kControls = {{
+const std::array<ControlRow, 68> kControls = {{
     {"Command3", ControlKind::CommandButton, "Form1", 96, 408, 137, 41, "Ok", qRgb(213, 214, 223), kSystemColour, 20, 17, 0, 0},
     {"Command2", ControlKind::CommandButton, "Form1", 168, 408, 137, 41, "начать", qRgb(0, 128, 0), kSystemColour, 20, 16, 0, 0},
     {"Command1", ControlKind::CommandButton, "Form1", 24, 408, 137, 41, "оценка", qRgb(192, 0, 0), kSystemColour, 20, 15, 0, 0},
@@ -80,7 +80,7 @@ const std::array<ControlSpec, 68> kControls = {{
     {"Image1(0)", ControlKind::ImageBox, "Form1", 16, 88, 297, 297, "", 0, 0, 0, -1, 655, 517},
 }};
 
-const char *assetStem(const ControlSpec &c)
+const char *assetStem(const ControlRow &c)
 {
     return std::strcmp(c.name, "Image1(0)") == 0 ? "Image1_0" : c.name;
 }

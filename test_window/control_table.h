@@ -11,7 +11,7 @@ enum class ControlKind { CommandButton, Frame, OptionButton, Label, ImageBox };
 // the desktop's own colour: button text on command buttons, highlight on labels.
 inline constexpr QRgb kSystemColour = 0;
 
-struct ControlSpec {
+struct ControlRow {
     const char *name;      // object name, e.g. "Option4" or "Image1(0)"
     ControlKind kind;
     const char *container; // "Form1" or the frame that holds it
@@ -24,7 +24,7 @@ struct ControlSpec {
     int pictureWidth, pictureHeight; // stored picture size, image boxes only
 };
 
-extern const std::array<ControlSpec, 68> kControls;
+extern const std::array<ControlRow, 68> kControls;
 
 // "Image1(0)" -> "Image1_0": the name of its picture file.
-const char *assetStem(const ControlSpec &c);
+const char *assetStem(const ControlRow &c);

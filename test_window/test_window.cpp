@@ -129,8 +129,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
 void Form1::createControls()
 {
-    std::vector<const ControlSpec *> byTab;
-    for (const ControlSpec &c : kControls) {
+    std::vector<const ControlRow *> byTab;
+    for (const ControlRow &c : kControls) {
         QWidget *container = std::strcmp(c.container, "Form1") == 0
                                  ? static_cast<QWidget *>(this)
                                  : Frame(numberIn(c.container, "Frame"));
@@ -219,7 +219,7 @@ void Form1::createControls()
 // each of the two layers, a control earlier in the layout lies higher.
 void Form1::stackControls()
 {
-    auto windowed = [](const ControlSpec &c) {
+    auto windowed = [](const ControlRow &c) {
         return c.kind == ControlKind::CommandButton || c.kind == ControlKind::OptionButton
                || c.kind == ControlKind::Frame;
     };

@@ -64,7 +64,7 @@ void PictureFormatTests::storedPicture_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    for (const ControlSpec &c : kControls)
+    for (const ControlRow &c : kControls)
         if (c.kind == ControlKind::ImageBox)
             QTest::newRow(c.name) << QString("%1/%2.jpg").arg(ASSET_OUT, assetStem(c))
                                   << QSize(c.pictureWidth, c.pictureHeight);

@@ -139,7 +139,7 @@ void TextTests::everyTextFitsItsLabel()
 void TextTests::captionsFit()
 {
     auto form = startWindow();
-    for (const ControlSpec &c : kControls) {
+    for (const ControlRow &c : kControls) {
         auto *w = form->findChild<QWidget *>(QString::fromLatin1(c.name));
         const QString caption = QString::fromUtf8(c.caption);
         if (caption.isEmpty())
