@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
