@@ -1,6 +1,5 @@
 // Starts the test window exactly as the program does and reports.
 #include "probes.h"
-#include "control_table.h"
 #include "test_window.h"
 
 int main(int argc, char **argv)
@@ -13,10 +12,8 @@ int main(int argc, char **argv)
         // What decoding every picture costs, done again on purpose here.
         const double ms = millisecondsOf([&form] {
             for (int n = 1; n <= 39; ++n) {
-                PictureBox *box = form.Image(n);
-                const QString name = n == 1 ? QStringLiteral("Image1_0") : box->objectName();
-                decodePicture(QStringLiteral(":/pictures/%1.jpg").arg(name), box->size() - QSize(2, 2),
-                              box->devicePixelRatioF());
+                const PictureBox *box = form.Image(n);
+                decodePicture(box->resource(), box->pictureArea(), box->devicePixelRatioF());
             }
         });
         std::printf("decode %.3f\n", ms);

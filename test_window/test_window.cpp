@@ -96,14 +96,14 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QWidget(paren
 void PictureBox::decode()
 {
     if (!isDecoded())
-        picture_ = decodePicture(resource_, rect().adjusted(1, 1, -1, -1).size(), devicePixelRatioF());
+        picture_ = decodePicture(resource_, pictureArea(), devicePixelRatioF());
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     decode();
     QPainter p(this);
-    p.drawPixmap(rect().adjusted(1, 1, -1, -1), picture_);
+    p.drawPixmap(QRect(QPoint(1, 1), pictureArea()), picture_);
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -35,6 +35,8 @@ class PictureBox : public QWidget
 {
 public:
     PictureBox(const QString &resource, QWidget *parent);
+    const QString &resource() const { return resource_; }
+    QSize pictureArea() const { return size() - QSize(2, 2); } // inside the border
     void decode();
     bool isDecoded() const { return !picture_.isNull(); }
     const QPixmap &picture() const { return picture_; }
@@ -89,13 +91,12 @@ public:
     void Command2_Click(); // "начать", then "ввод"
     void Command1_Click(); // "оценка"
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-public:
     static constexpr QRgb kPanelGrey = qRgb(213, 214, 223);
     static constexpr QRgb kRight = qRgb(0, 128, 0);
     static constexpr QRgb kWrong = qRgb(192, 0, 0);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
