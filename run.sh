@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-exec build/physics-test
+exec "${BUILD_DIR:-build}/physics-test"

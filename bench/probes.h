@@ -14,6 +14,8 @@
 // Calls `report` once, after the window's first paint has finished.
 class FirstFrameProbe : public QObject
 {
+    Q_OBJECT
+
 public:
     FirstFrameProbe(QWidget *window, std::function<void()> report) : report_(std::move(report))
     {

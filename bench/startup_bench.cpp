@@ -75,6 +75,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+    if (runs < 1) {
+        std::fprintf(stderr, "startup_bench: RUNS must be a whole number of at least 1\n");
+        return 2;
+    }
     std::vector<double> shown[2], decode[2], peak[2];
     runOnce(argv[1]); // warm the file cache for both
     runOnce(argv[2]);

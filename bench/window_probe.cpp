@@ -1,6 +1,8 @@
 // Starts the test window exactly as the program does and reports.
 #include "probes.h"
-#include "test_window.h"
+#include "form1.h"
+#include "picture_box.h"
+#include "window_look.h"
 
 int main(int argc, char **argv)
 {

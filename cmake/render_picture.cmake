@@ -1,5 +1,6 @@
 # Renders one SVG picture and stores it as the program's JPEG.
-#   cmake -DSVG=... -DPNG=... -DJPG=... -DENCODER=... -P render_picture.cmake
+#   cmake -DSVG=... -DPNG=... -DJPG=... -DRSVG_CONVERT=... -DFC_LIST=... -DENCODER=...
+#         -P render_picture.cmake
 # Stops when the picture names a font family that is not installed: librsvg
 # would silently draw another face.
 
@@ -18,14 +19,14 @@ foreach(family IN LISTS families)
   if(family MATCHES ",")
     message(FATAL_ERROR "${SVG}: font-family \"${family}\" lists several faces; name exactly one")
   endif()
-  execute_process(COMMAND fc-list "${family}" family OUTPUT_VARIABLE found)
+  execute_process(COMMAND "${FC_LIST}" "${family}" family OUTPUT_VARIABLE found)
   if(found STREQUAL "")
     message(FATAL_ERROR "${SVG} names the font \"${family}\", which is not installed. "
                         "Install the Debian package that provides it (see tools/setup.sh).")
   endif()
 endforeach()
 
-execute_process(COMMAND rsvg-convert --format=png -o "${PNG}" "${SVG}" RESULT_VARIABLE rc)
+execute_process(COMMAND "${RSVG_CONVERT}" --format=png -o "${PNG}" "${SVG}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "rsvg-convert failed on ${SVG}")
 endif()

@@ -5,18 +5,14 @@ Q_DECLARE_METATYPE(Level)
 
 namespace {
 
-const QColor kGrey(213, 214, 223), kGreen(0, 128, 0), kRed(192, 0, 0);
-
-QList<int> visibleGradePictures(const Form1 &form)
+// "A next B next …": answers the questions one after another.
+QString answering(const QString &letters)
 {
-    QList<int> shown;
-    for (int n = 35; n <= 38; ++n)
-        if (ownVisible(form.Image(n)))
-            shown << n;
-    return shown;
+    QString script;
+    for (QChar letter : letters)
+        script += QString(" %1 next").arg(letter);
+    return script;
 }
-
-int firstIllustration(Level level) { return 5 + 10 * static_cast<int>(level); }
 
 } // namespace
 
@@ -25,11 +21,14 @@ class AttemptTests : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useWindowLook(); }
     void init() { form = startWindow(); }
     void cleanup() { form.reset(); }
 
     void wholeTest_data();
     void wholeTest();
+    void eachHandlerSetsItsState_data();
+    void eachHandlerSetsItsState();
     void firstOkOpensTheLevelChoice();
     void levelClickShowsCardAndArmsStart_data();
     void levelClickShowsCardAndArmsStart();
@@ -85,11 +84,13 @@ void AttemptTests::wholeTest()
         clickOn(*form, form->Command(2));
         // Question k is on show, on top of everything before it.
         QCOMPARE(topVisiblePicture(*form), firstIllustration(level) + k - 1);
-        QCOMPARE(form->Label(1)->text(), QString::fromUtf8(question(level, k).prompt));
-        QCOMPARE(form->Label(5)->text(), QString::fromUtf8(question(level, k).answers[3]));
+        const ExpectedQuestion &q = expectedQuestion(level, k);
+        QCOMPARE(form->Label(1)->text(), QString::fromUtf8(q.prompt));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(form->Label(2 + i)->text(), QString::fromUtf8(q.answers[i]));
         for (int i = 1; i <= 10; ++i)
             QCOMPARE(ownVisible(form->Label(i + 5)), i <= k);
-        QCOMPARE(indicatorColour(*form, k), kGrey);
+        QCOMPARE(indicatorColour(*form, k), colour::grey);
         // Nothing of the other levels ever shows.
         for (Level other : kLevels)
             if (other != level)
@@ -101,11 +102,9 @@ void AttemptTests::wholeTest()
 
     QCOMPARE(topVisiblePicture(*form), 39);
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(indicatorColour(*form, k), k <= right ? kGreen : kRed);
-    const AttemptState &s = form->state();
-    const std::int16_t played = level == Level::Easy ? s.EasyScore : level == Level::Medium ? s.MediumScore : s.HardScore;
-    QCOMPARE(int(played), right);
-    QCOMPARE(s.EasyScore + s.MediumScore + s.HardScore, right);
+        QCOMPARE(indicatorColour(*form, k), k <= right ? colour::green : colour::red);
+    QCOMPARE(scoreOf(form->state(), level), right);
+    QCOMPARE(form->state().EasyScore + form->state().MediumScore + form->state().HardScore, right);
     QVERIFY(ownEnabled(form->Command(1)));
     QVERIFY(!ownEnabled(form->Command(2)));
     for (int n = 1; n <= 5; ++n)
@@ -119,13 +118,63 @@ void AttemptTests::wholeTest()
     QVERIFY(!ownVisible(form->Image(39)));
     for (int k = 1; k <= 10; ++k) {
         QVERIFY(!ownVisible(form->Label(k + 5)));
-        QCOMPARE(indicatorColour(*form, k), kGrey);
+        QCOMPARE(indicatorColour(*form, k), colour::grey);
     }
     QVERIFY(form->Command(3)->isVisible());
     QVERIFY(!form->Command(1)->isVisible());
     QVERIFY(!form->Command(2)->isVisible());
-    QCOMPARE(s.EasyStep + s.MediumStep + s.HardStep, 0);
-    QCOMPARE(int(played), right); // grading leaves the score alone
+    const AttemptState &after = form->state();
+    QCOMPARE(after.EasyStep + after.MediumStep + after.HardStep, 0);
+    QCOMPARE(scoreOf(after, level), right); // grading leaves the score alone
+}
+
+// After each handler, all six variables, the caption of Command2 and the
+// buttons' and frames' flags, from a state where a fault would show.
+void AttemptTests::eachHandlerSetsItsState_data()
+{
+    QTest::addColumn<QString>("before"); // clicks that lead to the state
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("after");
+
+    const QString hardAllRight = "ok hard start" + answering(rightLetters(Level::Hard));
+    const QString hardNineRight = "ok hard start" + answering(rightLetters(Level::Hard).left(9));
+    QTest::newRow("first Ok opens the level choice") << "" << "ok"
+        << "steps 0 0 0, scores 0 0 0, Command1 +-, Command2 +-, Command3 -+, caption начать, "
+           "Frame1 +, Frame2 -, Frame3 -, levels +, letters -";
+    QTest::newRow("a level arms the start") << "ok" << "medium"
+        << "steps 0 0 0, scores 0 0 0, Command1 +-, Command2 ++, Command3 -+, caption начать, "
+           "Frame1 +, Frame2 -, Frame3 -, levels +, letters -";
+    QTest::newRow("start locks the level, opens the answers") << "ok medium" << "start"
+        << "steps 0 1 0, scores 0 0 0, Command1 +-, Command2 ++, Command3 -+, caption ввод, "
+           "Frame1 -, Frame2 +, Frame3 +, levels -, letters +";
+    QTest::newRow("a right answer counts") << "ok medium start D" << "next"
+        << "steps 0 2 0, scores 0 1 0, Command1 +-, Command2 ++, Command3 -+, caption ввод, "
+           "Frame1 -, Frame2 +, Frame3 +, levels -, letters +";
+    QTest::newRow("a wrong answer does not") << "ok medium start A" << "next"
+        << "steps 0 2 0, scores 0 0 0, Command1 +-, Command2 ++, Command3 -+, caption ввод, "
+           "Frame1 -, Frame2 +, Frame3 +, levels -, letters +";
+    QTest::newRow("the eleventh click ends the test") << hardNineRight + " C" << "next"
+        << "steps 0 0 11, scores 0 0 10, Command1 ++, Command2 +-, Command3 -+, caption ввод, "
+           "Frame1 -, Frame2 -, Frame3 -, levels -, letters -";
+    QTest::newRow("grading keeps the score, zeroes the counters") << hardAllRight << "grade"
+        << "steps 0 0 0, scores 0 0 10, Command1 -+, Command2 --, Command3 ++, caption ввод, "
+           "Frame1 -, Frame2 -, Frame3 -, levels -, letters -";
+    QTest::newRow("Ok after a grade zeroes the score, recaptions start") << hardAllRight + " grade" << "ok"
+        << "steps 0 0 0, scores 0 0 0, Command1 +-, Command2 +-, Command3 -+, caption начать, "
+           "Frame1 +, Frame2 -, Frame3 -, levels +, letters -";
+    QTest::newRow("a level after a grade zeroes nothing more") << hardAllRight + " grade ok" << "easy"
+        << "steps 0 0 0, scores 0 0 0, Command1 +-, Command2 ++, Command3 -+, caption начать, "
+           "Frame1 +, Frame2 -, Frame3 -, levels +, letters -";
+}
+
+void AttemptTests::eachHandlerSetsItsState()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, click);
+    QFETCH(QString, after);
+    play(*form, before);
+    play(*form, click);
+    QCOMPARE(handlerState(*form), after);
 }
 
 void AttemptTests::firstOkOpensTheLevelChoice()
@@ -163,7 +212,6 @@ void AttemptTests::levelClickShowsCardAndArmsStart()
         QCOMPARE(ownVisible(form->Image(n)), n == card);
     QVERIFY(form->Command(2)->isEnabled());
     QCOMPARE(form->Command(2)->text(), QString("начать"));
-    QCOMPARE(form->state().EasyScore + form->state().MediumScore + form->state().HardScore, 0);
 }
 
 void AttemptTests::secondLevelClickBeforeStartWins()
@@ -190,15 +238,14 @@ void AttemptTests::startShowsQuestionOneAndJudgesNothing()
     QVERIFY(!form->Option(1)->isEnabled() && !form->Frame(1)->isEnabled());
     for (int n = 4; n <= 7; ++n)
         QVERIFY(form->Option(n)->isEnabled());
-    QCOMPARE(form->Label(1)->text(), QString("Наименьшее расстояние между началом и концом движения"));
-    QCOMPARE(form->Label(2)->text(), QString("пройденный путь"));
-    QCOMPARE(form->Label(3)->text(), QString("перемещение"));
-    QCOMPARE(form->Label(4)->text(), QString("траектория"));
-    QCOMPARE(form->Label(5)->text(), QString("отрезок"));
+    const ExpectedQuestion &q = expectedQuestion(Level::Easy, 1);
+    QCOMPARE(form->Label(1)->text(), QString::fromUtf8(q.prompt));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(form->Label(2 + i)->text(), QString::fromUtf8(q.answers[i]));
     QCOMPARE(topVisiblePicture(*form), 5);
     QVERIFY(ownVisible(form->Image(2))); // the card stays beneath
     QVERIFY(ownVisible(form->Label(6)) && !ownVisible(form->Label(7)));
-    QCOMPARE(indicatorColour(*form, 1), kGrey);
+    QCOMPARE(indicatorColour(*form, 1), colour::grey);
     QCOMPARE(int(form->state().EasyScore), 0);
 }
 
@@ -207,20 +254,20 @@ void AttemptTests::choiceCarriesToNextQuestion()
     // B is right for easy question 1 and wrong for question 2 (its key is A).
     playTest(*form, Level::Easy, "B-");
     QVERIFY(form->Option(5)->isChecked());
-    QCOMPARE(indicatorColour(*form, 1), kGreen);
-    QCOMPARE(indicatorColour(*form, 2), kRed);
+    QCOMPARE(indicatorColour(*form, 1), colour::green);
+    QCOMPARE(indicatorColour(*form, 2), colour::red);
     QCOMPARE(int(form->state().EasyScore), 1);
     // A choice changed after judging leaves the judged question alone.
     clickOn(*form, form->Option(4));
-    QCOMPARE(indicatorColour(*form, 1), kGreen);
-    QCOMPARE(indicatorColour(*form, 2), kRed);
+    QCOMPARE(indicatorColour(*form, 1), colour::green);
+    QCOMPARE(indicatorColour(*form, 2), colour::red);
 }
 
 void AttemptTests::noAnswerChosenAtAll()
 {
     playTest(*form, Level::Hard, "----------");
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(indicatorColour(*form, k), kRed);
+        QCOMPARE(indicatorColour(*form, k), colour::red);
     QCOMPARE(int(form->state().HardScore), 0);
     clickOn(*form, form->Command(1));
     QCOMPARE(visibleGradePictures(*form), QList<int>{35});
@@ -228,13 +275,13 @@ void AttemptTests::noAnswerChosenAtAll()
 
 void AttemptTests::lastQuestionJudgedWithOptionsDisabled()
 {
-    playTest(*form, Level::Medium, QString(rightLetters(Level::Medium)).left(9));
+    playTest(*form, Level::Medium, rightLetters(Level::Medium).left(9));
     clickOn(*form, form->Option(7)); // D is right for medium question 10
     clickOn(*form, form->Command(2));
     QCOMPARE(int(form->state().MediumStep), 11);
     QVERIFY(!form->Option(7)->isEnabled());
     QVERIFY(form->Option(7)->isChecked());
-    QCOMPARE(indicatorColour(*form, 10), kGreen);
+    QCOMPARE(indicatorColour(*form, 10), colour::green);
     QCOMPARE(int(form->state().MediumScore), 10);
     // The disabled "ввод" takes no twelfth click.
     clickOn(*form, form->Command(2));
@@ -257,20 +304,13 @@ void AttemptTests::secondAttemptAfterGrade()
 
     clickOn(*form, form->Option(2));
     clickOn(*form, form->Command(2));
-    QCOMPARE(indicatorColour(*form, 1), kGrey); // "начать" judges nothing
+    QCOMPARE(indicatorColour(*form, 1), colour::grey); // "начать" judges nothing
     QCOMPARE(topVisiblePicture(*form), 15);
     clickOn(*form, form->Command(2)); // D carried over: right for medium question 1
-    QCOMPARE(indicatorColour(*form, 1), kGreen);
+    QCOMPARE(indicatorColour(*form, 1), colour::green);
     QCOMPARE(int(form->state().MediumScore), 1);
     QCOMPARE(int(form->state().EasyStep), 0);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    useWindowLook();
-    AttemptTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
-
+QTEST_MAIN(AttemptTests)
 #include "attempt_tests.moc"

@@ -7,7 +7,7 @@ program=$1
 send_close=$2
 source "$(dirname "$0")/x11_session.sh"
 
-# Clicks that lead from start-up to each state.
+# Clicks that lead from start-up to each state, and what shows once it is reached.
 declare -A reach=(
   [waiting]=""
   [level-choice]="ok"
@@ -15,6 +15,9 @@ declare -A reach=(
   [asking]="ok easy start B"
   [finished]="ok easy start B next next next next next next next next next next"
   [graded]="ok easy start B next next next next next next next next next next grade"
+)
+declare -A picture=(
+  [waiting]=Image1_0 [level-choice]=Image1_0 [ready]=Image2 [asking]=Image5 [finished]=Image39 [graded]=Image35
 )
 passed=0
 for state in waiting level-choice ready asking finished graded; do
@@ -28,6 +31,10 @@ for state in waiting level-choice ready asking finished graded; do
       [A-D]) choose "$step" ;;
     esac
   done
+  expect_picture "${picture[$state]}" "$state"
+  if [[ $state == level-choice ]]; then
+    wait_for "$state: the grade button" pixel_is_not 30 412 0,0,64
+  fi
   close_program "$state"
   if grep -E -q 'Sanitizer|runtime error:' "$work/app.log"; then
     fail "$state: the sanitizers reported"

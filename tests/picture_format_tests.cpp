@@ -7,6 +7,7 @@
 namespace {
 
 struct JpegFacts {
+    bool complete = false; // every header segment read, up to the image data
     bool baseline = false, progressive = false;
     int jfifMajor = -1, jfifMinor = -1, densityUnits = -1, xDensity = -1, yDensity = -1;
     int precision = -1, width = -1, height = -1;
@@ -17,6 +18,8 @@ int be16(const QByteArray &b, int at) { return (quint8(b[at]) << 8) | quint8(b[a
 int le16(const QByteArray &b, int at) { return quint8(b[at]) | (quint8(b[at + 1]) << 8); }
 quint32 le32(const QByteArray &b, int at) { return quint32(le16(b, at)) | (quint32(le16(b, at + 2)) << 16); }
 
+// Reads the header segments up to the image data. A segment that runs past
+// the end of the bytes leaves the facts incomplete; nothing is read beyond it.
 JpegFacts readJpeg(const QByteArray &b)
 {
     JpegFacts f;
@@ -25,27 +28,41 @@ JpegFacts readJpeg(const QByteArray &b)
     int at = 2;
     while (at + 4 <= b.size() && quint8(b[at]) == 0xFF) {
         const int marker = quint8(b[at + 1]);
-        const int length = be16(b, at + 2);
+        const int length = be16(b, at + 2); // counts its own two bytes
         const int body = at + 4;
-        if (marker == 0xE0 && b.mid(body, 5) == QByteArray("JFIF\0", 5)) {
+        const int next = at + 2 + length;
+        if (length < 2 || next > b.size())
+            return f;
+        const int size = length - 2;
+        if (marker == 0xE0 && size >= 12 && b.mid(body, 5) == QByteArray("JFIF\0", 5)) {
             f.jfifMajor = quint8(b[body + 5]);
             f.jfifMinor = quint8(b[body + 6]);
             f.densityUnits = quint8(b[body + 7]);
             f.xDensity = be16(b, body + 8);
             f.yDensity = be16(b, body + 10);
-        } else if (marker == 0xC0 || marker == 0xC2) {
+        } else if ((marker == 0xC0 || marker == 0xC2) && size >= 6) {
             (marker == 0xC0 ? f.baseline : f.progressive) = true;
             f.precision = quint8(b[body]);
             f.height = be16(b, body + 1);
             f.width = be16(b, body + 3);
-            for (int i = 0; i < quint8(b[body + 5]); ++i)
+            const int count = quint8(b[body + 5]);
+            if (size < 6 + 3 * count)
+                return f;
+            for (int i = 0; i < count; ++i)
                 f.components.append({quint8(b[body + 6 + 3 * i]), quint8(b[body + 7 + 3 * i])});
         } else if (marker == 0xDA) {
-            break; // entropy-coded data follows
+            f.complete = true; // entropy-coded data follows
+            break;
         }
-        at += 2 + length;
+        at = next;
     }
     return f;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -57,6 +74,7 @@ class PictureFormatTests : public QObject
 private slots:
     void storedPicture_data();
     void storedPicture();
+    void cutShortIsIncomplete();
     void icon();
 };
 
@@ -67,16 +85,17 @@ void PictureFormatTests::storedPicture_data()
     for (const ControlRow &c : kControls)
         if (c.kind == ControlKind::ImageBox)
             QTest::newRow(c.name) << QString("%1/%2.jpg").arg(ASSET_OUT, assetStem(c))
-                                  << QSize(c.pictureWidth, c.pictureHeight);
+                                  << c.picture;
 }
 
 void PictureFormatTests::storedPicture()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QFile f(file);
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
-    const JpegFacts j = readJpeg(f.readAll());
+    const QByteArray bytes = readFile(file);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+    const JpegFacts j = readJpeg(bytes);
+    QVERIFY(j.complete);
     QVERIFY(j.baseline);
     QVERIFY(!j.progressive);
     QCOMPARE(j.jfifMajor, 1);
@@ -89,6 +108,21 @@ void PictureFormatTests::storedPicture()
     // YCbCr with both colour components at half resolution each way: 4:2:0.
     const QList<QPair<int, int>> sampling{{1, 0x22}, {2, 0x11}, {3, 0x11}};
     QCOMPARE(j.components, sampling);
+}
+
+// A file cut anywhere inside its headers reads as incomplete, never as a
+// picture, and the reader stays inside the bytes it has (the sanitizer build
+// would catch a read past them).
+void PictureFormatTests::cutShortIsIncomplete()
+{
+    const QByteArray whole = readFile(ASSET_OUT "/Image1_0.jpg");
+    const int imageData = whole.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(imageData > 0);
+    for (int cut = 0; cut <= imageData + 3; ++cut) {
+        QByteArray shortened(whole.constData(), cut); // a copy of just `cut` bytes
+        QVERIFY2(!readJpeg(shortened).complete, qPrintable(QString("cut at %1").arg(cut)));
+    }
+    QVERIFY(readJpeg(whole).complete);
 }
 
 void PictureFormatTests::icon()

@@ -22,17 +22,6 @@ struct Snapshot {
     int coloured = 0;          // indicators green or red
 };
 
-const QColor kGrey(213, 214, 223), kGreen(0, 128, 0), kRed(192, 0, 0);
-
-int stepOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyStep : l == Level::Medium ? s.MediumStep : s.HardStep;
-}
-int scoreOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyScore : l == Level::Medium ? s.MediumScore : s.HardScore;
-}
-
 // Checks the window against the state table and says which state it is in.
 // Returns an empty string when all holds, else what is wrong.
 QString classify(const Form1 &f, Snapshot &out)
@@ -79,15 +68,15 @@ QString classify(const Form1 &f, Snapshot &out)
     int shownIndicators = 0, coloured = 0, greens = 0;
     for (int k = 1; k <= 10; ++k) {
         const QColor c = indicatorColour(f, k);
-        if (c != kGrey && c != kGreen && c != kRed)
+        if (c != colour::grey && c != colour::green && c != colour::red)
             return "an indicator has a foreign colour";
         if (vis(f.Label(k + 5))) {
             if (shownIndicators != k - 1)
                 return "the shown indicators are not 1 to k";
             ++shownIndicators;
         }
-        coloured += c != kGrey;
-        greens += c == kGreen;
+        coloured += c != colour::grey;
+        greens += c == colour::green;
     }
     const int top = topVisiblePicture(f);
     const QString caption = f.Command(2)->text();
@@ -156,7 +145,7 @@ QString classify(const Form1 &f, Snapshot &out)
             return "asking state broken";
         if (top != 5 + 10 * int(out.level) + step - 1)
             return "asking shows the wrong picture";
-        const Question &q = question(out.level, step);
+        const ExpectedQuestion &q = expectedQuestion(out.level, step);
         if (f.Label(1)->text() != QString::fromUtf8(q.prompt) || f.Label(5)->text() != QString::fromUtf8(q.answers[3]))
             return "asking shows the wrong texts";
         return {};

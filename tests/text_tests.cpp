@@ -2,6 +2,7 @@
 // key, and every text fitting its label in the real font.
 #include "control_table.h"
 #include "grading.h"
+#include "question_bank.h"
 #include "window_fixture.h"
 
 #include <QFile>
@@ -37,15 +38,39 @@ class TextTests : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useWindowLook(); }
+    void everyQuestionAsWritten_data();
+    void everyQuestionAsWritten();
     void exactTexts_data();
     void exactTexts();
     void characterRules();
-    void answerKey();
     void everyTextFitsItsLabel();
     void captionsFit();
     void levelCardsPrintTheGradeBands_data();
     void levelCardsPrintTheGradeBands();
 };
+
+void TextTests::everyQuestionAsWritten_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("k");
+    for (const ExpectedQuestion &q : kExpectedQuestions)
+        QTest::addRow("%s %d", q.level == Level::Easy ? "easy" : q.level == Level::Medium ? "medium" : "hard", q.k)
+            << q.level << q.k;
+}
+
+// Every prompt, every answer and every key letter of the bank, against the
+// table written out for the tests.
+void TextTests::everyQuestionAsWritten()
+{
+    QFETCH(Level, level);
+    QFETCH(int, k);
+    const ExpectedQuestion &want = expectedQuestion(level, k);
+    QCOMPARE(text(level, k, 0), QString::fromUtf8(want.prompt));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(text(level, k, 1 + i), QString::fromUtf8(want.answers[i]));
+    QCOMPARE(question(level, k).key, want.key);
+}
 
 void TextTests::exactTexts_data()
 {
@@ -111,16 +136,6 @@ void TextTests::characterRules()
     QCOMPARE(withEllipsis, 4);
 }
 
-void TextTests::answerKey()
-{
-    for (Level level : kLevels) {
-        QString keys;
-        for (int k = 1; k <= 10; ++k)
-            keys += QChar(question(level, k).key);
-        QCOMPARE(keys, QString(rightLetters(level)));
-    }
-}
-
 void TextTests::everyTextFitsItsLabel()
 {
     auto form = startWindow();
@@ -145,7 +160,7 @@ void TextTests::captionsFit()
         if (caption.isEmpty())
             continue;
         // Room left beside the caption: button faces and frame lines need a few pixels.
-        QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(caption) <= c.width - 8, c.name);
+        QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(caption) <= c.geometry.width() - 8, c.name);
     }
     const QFontMetrics metrics(form->Command(2)->font());
     QVERIFY(metrics.horizontalAdvance(QString("ввод")) <= 137 - 8);
@@ -177,17 +192,9 @@ void TextTests::levelCardsPrintTheGradeBands()
     QStringList graded;
     for (const GradeRule &rule : kGradeRules)
         if (rule.level == level)
-            graded << QStringLiteral("%1-%2 %3").arg(qMax(rule.lowest, 0)).arg(qMin(rule.highest, 10))
-                          .arg(markOfPicture(rule.picture));
+            graded << QStringLiteral("%1-%2 %3").arg(qMax(rule.lowest, 0)).arg(qMin(rule.highest, 10)).arg(rule.mark);
     QCOMPARE(printed, graded);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    useWindowLook();
-    TextTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
-
+QTEST_MAIN(TextTests)
 #include "text_tests.moc"

@@ -1,14 +1,27 @@
 #pragma once
-// Shared helpers of the window tests: a window as the program starts it, and
-// clicks delivered the way the platform delivers them.
+// Shared helpers of the window tests: a window as the program starts it,
+// clicks delivered the way the platform delivers them, and the values the
+// window must show, written out here once for all the tests.
 
-#include "test_window.h"
+#include "expected_questions.h"
+#include "form1.h"
+#include "picture_box.h"
+#include "window_look.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
+
+// The window's colours.
+namespace colour {
+inline const QColor background(0, 0, 64), grey(213, 214, 223), navy(0, 0, 128), green(0, 128, 0), red(192, 0, 0),
+    white(255, 255, 255);
+}
 
 // The flag a control was given itself, whatever its frame says.
 inline bool ownEnabled(const QWidget *w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
@@ -48,25 +61,60 @@ inline int topVisiblePicture(const Form1 &form)
     return 1;
 }
 
+inline QList<int> visibleGradePictures(const Form1 &form)
+{
+    QList<int> shown;
+    for (int n = 35; n <= 38; ++n)
+        if (ownVisible(form.Image(n)))
+            shown << n;
+    return shown;
+}
+
 inline QImage shown(QWidget *w, QRect r) { return w->grab(r).toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The letters of the right answers, by level, as the answer key gives them.
-inline const char *rightLetters(Level level)
+// The colour at a point given in the window's own pixels, at any device pixel ratio.
+inline QColor colourAt(const QImage &image, QPoint p)
 {
-    switch (level) {
-    case Level::Easy: return "BABCDCBABC";
-    case Level::Medium: return "DABADCBCAD";
-    case Level::Hard: break;
-    }
-    return "BDABCADBDC";
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
 }
 
 inline int levelOption(Level level) { return 1 + static_cast<int>(level); }
 inline int letterOption(char letter) { return 4 + (letter - 'A'); }
+inline int firstIllustration(Level level) { return 5 + 10 * static_cast<int>(level); }
 
 inline QColor indicatorColour(const Form1 &form, int k)
 {
     return form.Label(k + 5)->palette().color(QPalette::Window);
+}
+
+inline int stepOf(const AttemptState &s, Level l)
+{
+    return l == Level::Easy ? s.EasyStep : l == Level::Medium ? s.MediumStep : s.HardStep;
+}
+inline int scoreOf(const AttemptState &s, Level l)
+{
+    return l == Level::Easy ? s.EasyScore : l == Level::Medium ? s.MediumScore : s.HardScore;
+}
+
+// Clicks as a pupil does, one word a click: "ok", "easy", "medium", "hard",
+// "start" or "next" (Command2), "grade", or a letter "A" to "D".
+inline void play(Form1 &form, const QString &script)
+{
+    for (const QString &word : script.split(' ', Qt::SkipEmptyParts)) {
+        if (word == "ok")
+            clickOn(form, form.Command(3));
+        else if (word == "easy" || word == "medium" || word == "hard")
+            clickOn(form, form.Option(word == "easy" ? 1 : word == "medium" ? 2 : 3));
+        else if (word == "start" || word == "next")
+            clickOn(form, form.Command(2));
+        else if (word == "grade")
+            clickOn(form, form.Command(1));
+        else if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'D')
+            clickOn(form, form.Option(letterOption(word[0].toLatin1())));
+        else
+            qFatal("unknown step %s", qPrintable(word));
+    }
 }
 
 // Plays one test by clicking as a pupil does: "Ok", the level, "начать", then
@@ -87,8 +135,32 @@ inline void playTest(Form1 &form, Level level, const QString &letters)
 // one letter off.
 inline QString answersWithScore(Level level, int right)
 {
-    QString letters = QString::fromLatin1(rightLetters(level));
+    QString letters = rightLetters(level);
     for (int i = right; i < letters.size(); ++i)
         letters[i] = QChar('A' + (letters[i].toLatin1() - 'A' + 1) % 4);
     return letters;
+}
+
+// What the handlers set, in one line: the six variables, the caption of
+// Command2, and the visible and enabled flags of the buttons and frames.
+// "+" is visible or enabled, "-" not; option groups read as one when they agree.
+inline QString handlerState(const Form1 &f)
+{
+    const AttemptState &s = f.state();
+    auto flag = [](bool b) { return b ? '+' : '-'; };
+    auto group = [&](int first, int last) {
+        int on = 0;
+        for (int n = first; n <= last; ++n)
+            on += ownEnabled(f.Option(n));
+        return on == 0 ? QString("-") : on == last - first + 1 ? QString("+") : QString("mixed");
+    };
+    QString line = QString("steps %1 %2 %3, scores %4 %5 %6, ")
+                       .arg(s.EasyStep).arg(s.MediumStep).arg(s.HardStep)
+                       .arg(s.EasyScore).arg(s.MediumScore).arg(s.HardScore);
+    for (int n = 1; n <= 3; ++n)
+        line += QString("Command%1 %2%3, ").arg(n).arg(flag(ownVisible(f.Command(n)))).arg(flag(ownEnabled(f.Command(n))));
+    line += QString("caption %1, ").arg(f.Command(2)->text());
+    for (int n = 1; n <= 3; ++n)
+        line += QString("Frame%1 %2, ").arg(n).arg(flag(ownEnabled(f.Frame(n))));
+    return line + QString("levels %1, letters %2").arg(group(1, 3), group(4, 7));
 }

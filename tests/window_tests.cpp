@@ -8,6 +8,7 @@ class WindowTests : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useWindowLook(); }
     void init() { form = startWindow(); }
     void cleanup() { form.reset(); }
 
@@ -17,6 +18,9 @@ private slots:
     void looks();
     void clientAreaAndCaption();
     void tabReachesOnlyOk();
+    void tabOrderOfEveryButton_data();
+    void tabOrderOfEveryButton();
+    void arrowsWalkAnOptionGroup();
     void clicksOnHiddenOrDisabledControlsDoNothing_data();
     void clicksOnHiddenOrDisabledControlsDoNothing();
     void topMostVisiblePictureShows_data();
@@ -82,7 +86,8 @@ void WindowTests::looks_data()
     QTest::addColumn<QColor>("text"); // invalid: the desktop's own colour
     QTest::addColumn<int>("fontPx");
 
-    const QColor grey(213, 214, 223), navy(0, 0, 128), red(192, 0, 0), green(0, 128, 0), dark(0, 0, 64);
+    using namespace colour;
+    const QColor dark = background;
     QTest::newRow("Ok") << "Command3" << QRect(96, 408, 137, 41) << "Ok" << grey << QColor() << 20;
     QTest::newRow("start") << "Command2" << QRect(168, 408, 137, 41) << "начать" << green << QColor() << 20;
     QTest::newRow("grade") << "Command1" << QRect(24, 408, 137, 41) << "оценка" << red << QColor() << 20;
@@ -150,7 +155,7 @@ void WindowTests::clientAreaAndCaption()
     QVERIFY(!form->windowTitle().isEmpty());
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(0, 0, 64));
+    QCOMPARE(form->palette().color(QPalette::Window), colour::background);
     QVERIFY(!form->Label(16)->text().isEmpty());
     QCOMPARE(form->Label(16)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Highlight));
     QCOMPARE(form->Label(16)->geometry(), QRect(216, 520, 329, 25));
@@ -169,6 +174,69 @@ void WindowTests::tabReachesOnlyOk()
         QTest::keyClick(QApplication::focusWidget(), i % 3 ? Qt::Key_Tab : Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->Command(3));
     }
+}
+
+// With every button shown and enabled, Tab runs through the tab order and
+// Shift+Tab back. Each option group is one stop, at its first button, chosen
+// or not; the arrow keys move within the group.
+void WindowTests::tabOrderOfEveryButton_data()
+{
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("nothing chosen") << QList<int>{}
+        << QStringList{"Option1", "Option4", "Command1", "Command2", "Command3"};
+    QTest::newRow("a level and a letter chosen") << QList<int>{2, 6}
+        << QStringList{"Option1", "Option4", "Command1", "Command2", "Command3"};
+}
+
+void WindowTests::tabOrderOfEveryButton()
+{
+    QFETCH(QList<int>, chosen);
+    QFETCH(QStringList, stops);
+    for (int n = 1; n <= 3; ++n) {
+        form->Frame(n)->setEnabled(true);
+        form->Command(n)->setVisible(true);
+        form->Command(n)->setEnabled(true);
+    }
+    for (int n = 1; n <= 7; ++n)
+        form->Option(n)->setEnabled(true);
+    for (int n : chosen)
+        form->Option(n)->setChecked(true);
+    auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+
+    form->Command(3)->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (int i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusName();
+    }
+    QCOMPARE(forward, stops);
+    QStringList backward;
+    for (int i = 0; i < stops.size(); ++i) {
+        backward.prepend(focusName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+    QCOMPARE(backward, stops);
+}
+
+// The arrow keys walk an option group in the layout's order; with nothing
+// chosen they only move the focus.
+void WindowTests::arrowsWalkAnOptionGroup()
+{
+    form->Frame(3)->setEnabled(true);
+    for (int n = 4; n <= 7; ++n)
+        form->Option(n)->setEnabled(true);
+    form->Option(4)->setFocus(Qt::TabFocusReason);
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, (QStringList{"Option4", "Option5", "Option6", "Option7"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), form->Option(6));
+    for (int n = 4; n <= 7; ++n)
+        QVERIFY(!form->Option(n)->isChecked());
 }
 
 void WindowTests::clicksOnHiddenOrDisabledControlsDoNothing_data()
@@ -212,6 +280,8 @@ void WindowTests::topMostVisiblePictureShows_data()
     QTest::newRow("later question over earlier") << QList<int>{15, 16, 17} << 17;
     QTest::newRow("grade over questions") << QList<int>{35, 34, 2} << 35;
     QTest::newRow("higher grade over lower") << QList<int>{35, 38} << 38;
+    QTest::newRow("3 over 2, as easy 8 to 10 shows") << QList<int>{35, 36} << 36;
+    QTest::newRow("5 over 4") << QList<int>{37, 38} << 38;
     QTest::newRow("end picture over all") << QList<int>{39, 38, 24, 4} << 39;
 }
 
@@ -240,8 +310,8 @@ void WindowTests::resizingMovesNothing()
             QCOMPARE(it.key()->geometry(), it.value());
         if (size.width() > 800) {
             const QImage area = shown(form.get(), QRect(QPoint(0, 0), size));
-            QCOMPARE(QColor(area.pixel(1000, 700)), QColor(0, 0, 64));
-            QCOMPARE(QColor(area.pixel(795, 300)), QColor(0, 0, 64));
+            QCOMPARE(colourAt(area, QPoint(1000, 700)), colour::background);
+            QCOMPARE(colourAt(area, QPoint(795, 300)), colour::background);
         }
     }
 }
@@ -258,12 +328,5 @@ void WindowTests::everyPictureReadyOnceShown()
     }
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    useWindowLook();
-    WindowTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
-
+QTEST_MAIN(WindowTests)
 #include "window_tests.moc"

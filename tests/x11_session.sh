@@ -1,9 +1,12 @@
-# Sourced by the tests that drive the real program in a real X window: a
-# private Xvfb, the program under it, and helpers to click and close.
-# Expects: program, send_close. Gives: start_program, click, close_program, fail.
+# Sourced by the scripts that drive the real program in a real X window: a
+# private Xvfb, the program under it, and helpers to click, look and close.
+# Expects: program, send_close; pictures (the built JPEGs) for expect_picture.
+# Gives: start_program, click, choose, shot, pixel, expect_pixel,
+# expect_picture, wait_for, close_program, fail.
 
 work=$(mktemp -d)
 screen_w=1280 screen_h=1024
+pictures=${pictures:-$(dirname "$program")/assets}
 
 cleanup() {
   [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
@@ -25,18 +28,66 @@ xvfb=$!
 read -r -t 20 -u "$fd" display || fail "Xvfb did not start"
 export DISPLAY=:$display
 
-# Starts the program and waits for its window; sets win, X, Y, WIDTH, HEIGHT.
-start_program() {
-  "$program" >"$work/app.log" 2>&1 &
-  app=$!
-  win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || fail "no window"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+# Runs a check again and again until it holds, for up to 10 seconds; the
+# check's own message tells what was last seen when it never holds.
+wait_for() { # what check [args...]
+  local what=$1; shift
+  local deadline=$((SECONDS + 10))
+  until "$@" 2>"$work/last_check"; do
+    ((SECONDS < deadline)) || fail "$what: $(cat "$work/last_check")"
+    sleep 0.1
+  done
 }
 
-# A click at a point of the client area.
+# A screenshot of the whole screen, and the colour at a point of the client
+# area in it, as "r,g,b".
+shot() { import -window root "$work/$1.png"; }
+pixel() { # shot x y
+  local x=$((X + $2)) y=$((Y + $3))
+  convert "$work/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+
+# Checks on a fresh screenshot; wait_for repeats them until they hold.
+pixel_is() { # x y r,g,b
+  shot now
+  local got; got=$(pixel now "$1" "$2")
+  [[ $got == "$3" ]] || { echo "at ($1,$2) expected $3, got $got" >&2; return 1; }
+}
+pixel_is_not() { # x y r,g,b
+  shot now
+  local got; got=$(pixel now "$1" "$2")
+  [[ $got != "$3" ]] || { echo "at ($1,$2) still $3" >&2; return 1; }
+}
+# Root-mean-square difference (0 to 1) between a stored picture squeezed into
+# the picture area and what the area shows; it must measure, and be small.
+picture_is() { # picture-name
+  shot now
+  convert "$work/now.png" -crop "295x295+$((X + 17))+$((Y + 89))" +repage "$work/area.png"
+  convert "$pictures/$1.jpg" -resize '295x295!' "$work/want.png"
+  local out d
+  out=$(compare -metric RMSE "$work/area.png" "$work/want.png" null: 2>&1) || [[ $? == 1 ]] ||
+    { echo "cannot compare: $out" >&2; return 1; }
+  d=$(sed -n 's/.*(\([0-9.e+-]*\))$/\1/p' <<<"$out")
+  [[ -n $d ]] || { echo "no difference measured: $out" >&2; return 1; }
+  awk -v d="$d" 'BEGIN { exit !(d < 0.06) }' || { echo "the picture area does not show $1 (difference $d)" >&2; return 1; }
+}
+expect_pixel() { wait_for "$4" pixel_is "$1" "$2" "$3"; }  # x y r,g,b what
+expect_picture() { wait_for "$2" picture_is "$1"; }        # picture-name what
+
+# Starts the program (with the arguments given) and waits for its window to
+# be shown; sets win, X, Y, WIDTH, HEIGHT.
+start_program() {
+  "$program" "$@" >"$work/app.log" 2>&1 &
+  app=$!
+  win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || fail "no window"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  expect_picture Image1_0 "the window opens with the title picture"
+}
+
+# A click at a point of the client area. The program takes the clicks in
+# order, so the next check waits for their effect.
 # (No --sync: it waits forever when the pointer is already there.)
-click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; sleep 0.3; }
+click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
 
 # Closes the window as its close button does; the program must end at once
 # with status 0.
@@ -53,4 +104,4 @@ close_program() {
 # Where the controls are, in the client area.
 ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44)
 letter_y=(188 268 348 412) # A to D, at x 364
-choose() { click 364 "${letter_y[$(( $(printf '%d' "'$1") - 65 ))]}"; }
+choose() { click 364 "${letter_y[$(($(printf '%d' "'$1") - 65))]}"; }

@@ -2,11 +2,13 @@
 """Draws the window icon and writes it as assets/physics-test.ico.
 
 32 x 32 pixels, 4 bits per pixel in the standard 16-colour palette, with a
-transparency mask. The icon is committed; run this only to change it.
+transparency mask. The same pixels go to assets/physics-test.png for the
+desktop's icon theme. Both are committed; run this only to change them.
 """
 import math
 import pathlib
 import struct
+import zlib
 
 # The standard 16-colour palette, as RGB.
 PALETTE = [
@@ -66,7 +68,21 @@ def ico(px):
     return directory + image
 
 
+def png(px):
+    rows = b""
+    for row in px:
+        rows += b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes(PALETTE[c] + (255,)) for c in row)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
 if __name__ == "__main__":
-    out = pathlib.Path(__file__).resolve().parent.parent / "assets" / "physics-test.ico"
-    out.write_bytes(ico(draw()))
-    print(out.name, "written")
+    assets = pathlib.Path(__file__).resolve().parent.parent / "assets"
+    pixels = draw()
+    (assets / "physics-test.ico").write_bytes(ico(pixels))
+    (assets / "physics-test.png").write_bytes(png(pixels))
+    print("physics-test.ico and physics-test.png written")

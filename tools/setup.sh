@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   librsvg2-bin fontconfig
   fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-dejavu-core fonts-roboto-slab
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick desktop-file-utils
 )
 
 missing=()
@@ -21,10 +21,12 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   if [[ $(id -u) -eq 0 ]]; then
     sudo=()
-  elif command -v sudo >/dev/null; then
+  elif command -v sudo >/dev/null && { [[ -t 0 ]] || sudo -n true 2>/dev/null; }; then
     sudo=(sudo)
   else
-    echo "These Debian packages are missing and neither root nor sudo is at hand: ${missing[*]}" >&2
+    # No root, and no sudo that can work without asking for a password here.
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root (apt-get install ${missing[*]}), or run this from a terminal where sudo can ask for a password." >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
@@ -33,6 +35,7 @@ if ((${#missing[@]})); then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/${BUILD_DIR:-build}
+build=${BUILD_DIR:-build}
+[[ $build == /* ]] || build=$root/$build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

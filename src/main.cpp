@@ -1,4 +1,5 @@
-#include "test_window.h"
+#include "form1.h"
+#include "window_look.h"
 
 #include <QApplication>
 

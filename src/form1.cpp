@@ -1,0 +1,339 @@
+#include "form1.h"
+
+#include "box_label.h"
+#include "control_roles.h"
+#include "control_table.h"
+#include "grading.h"
+#include "picture_box.h"
+#include "question_bank.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+QFont controlFont(int px)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(px);
+    font.setBold(true);
+    return font;
+}
+
+enum class WhenDisabled { Grey, Same };
+
+void setColours(QWidget *w, QPalette::ColorRole backRole, QRgb back, QPalette::ColorRole textRole, QColor text,
+                WhenDisabled whenDisabled)
+{
+    QPalette p = w->palette();
+    p.setColor(backRole, QColor(back));
+    if (text.isValid()) {
+        p.setColor(QPalette::Active, textRole, text);
+        p.setColor(QPalette::Inactive, textRole, text);
+        // Buttons and frame captions keep the toolkit's greyed disabled look;
+        // labels have no disabled look of their own.
+        if (whenDisabled == WhenDisabled::Same)
+            p.setColor(QPalette::Disabled, textRole, text);
+    }
+    w->setPalette(p);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тест по физике и астрономии. 9 класс"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(kWindowBackground));
+    setPalette(p);
+    resize(800, 539);
+
+    createControls();
+}
+
+QWidget *Form1::createControl(const ControlRow &c)
+{
+    QWidget *container = c.in == Container::Form1 ? static_cast<QWidget *>(this) : Frame(int(c.in));
+    const QString caption = QString::fromUtf8(c.caption);
+    const QColor ink = c.text.source == Ink::Own               ? QColor(c.text.rgb)
+                       : c.text.source == Ink::SystemHighlight ? palette().color(QPalette::Highlight)
+                                                               : QColor(); // the style's own
+
+    QWidget *w = nullptr;
+    switch (c.kind) {
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton: {
+        auto *b = new QPushButton(caption, container);
+        if (c.kind == ControlKind::OptionButton) {
+            b->setCheckable(true);
+            b->setAutoExclusive(true); // one group per frame
+            options_.at(c.number) = b;
+        } else {
+            commands_.at(c.number) = b;
+        }
+        setColours(b, QPalette::Button, c.background, QPalette::ButtonText, ink, WhenDisabled::Grey);
+        w = b;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto *f = new QGroupBox(caption, container);
+        f->setAutoFillBackground(true);
+        setColours(f, QPalette::Window, c.background, QPalette::WindowText, ink, WhenDisabled::Grey);
+        frames_.at(c.number) = f;
+        w = f;
+        break;
+    }
+    case ControlKind::Label: {
+        QLabel *l = nullptr;
+        if (c.look == Look::NoBorderLeftAligned) {
+            l = new QLabel(caption, container);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            l = new BoxLabel(caption, container);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            l->setWordWrap(true);
+            l->setContentsMargins(2, 1, 2, 1);
+        }
+        l->setTextFormat(Qt::PlainText);
+        l->setAutoFillBackground(true);
+        setColours(l, QPalette::Window, c.background, QPalette::WindowText, ink, WhenDisabled::Same);
+        labels_.at(c.number) = l;
+        w = l;
+        break;
+    }
+    case ControlKind::ImageBox: {
+        auto *box = new PictureBox(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(assetStem(c))), container);
+        images_.at(c.number) = box;
+        w = box;
+        break;
+    }
+    }
+    w->setObjectName(QString::fromLatin1(c.name));
+    w->setGeometry(c.geometry);
+    if (c.fontPx > 0)
+        w->setFont(controlFont(c.fontPx));
+    const bool takesFocus = c.kind == ControlKind::CommandButton || c.kind == ControlKind::OptionButton;
+    if (!takesFocus)
+        w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
+
+void Form1::createControls()
+{
+    std::array<QWidget *, kControls.size()> widgets{};
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        widgets[i] = createControl(kControls[i]);
+
+    // Stacking: buttons and frames lie over labels and pictures of the same
+    // container; within each of the two layers, a control earlier in the
+    // layout lies higher. raise() puts a control on top, so go from the end.
+    auto windowed = [](const ControlRow &c) { return c.kind != ControlKind::Label && c.kind != ControlKind::ImageBox; };
+    for (bool layer : {false, true})
+        for (std::size_t i = kControls.size(); i-- > 0;)
+            if (windowed(kControls[i]) == layer)
+                widgets[i]->raise();
+
+    // Tab order: the controls that take the focus, by tab position.
+    std::vector<std::size_t> byTab;
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (widgets[i]->focusPolicy() != Qt::NoFocus)
+            byTab.push_back(i);
+    std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return kControls[a].tab < kControls[b].tab; });
+    for (std::size_t i = 1; i < byTab.size(); ++i)
+        setTabOrder(widgets[byTab[i - 1]], widgets[byTab[i]]);
+
+    connect(Command(3), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Option(1), &QPushButton::clicked, this, &Form1::Option1_Click);
+    connect(Option(2), &QPushButton::clicked, this, &Form1::Option2_Click);
+    connect(Option(3), &QPushButton::clicked, this, &Form1::Option3_Click);
+    connect(Command(2), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command(1), &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+void Form1::decodePictures(bool onlyVisible)
+{
+    for (int n = 1; n <= kPictureCount; ++n)
+        if (!onlyVisible || !Image(n)->isHidden())
+            Image(n)->decode();
+}
+
+void Form1::showCentred()
+{
+    const QRect screenArea = screen()->availableGeometry();
+    move(screenArea.center() - rect().center());
+    decodePictures(true);
+    show();
+    if (!focusWidget())
+        focusNextChild();
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (firstFramePainted_)
+        return;
+    firstFramePainted_ = true;
+    // The rest of the pictures wait until the first frame is on screen.
+    QMetaObject::invokeMethod(this, [this] { decodePictures(false); }, Qt::QueuedConnection);
+}
+
+std::int16_t &Form1::step(Level level)
+{
+    switch (level) {
+    case Level::Easy: return state_.EasyStep;
+    case Level::Medium: return state_.MediumStep;
+    case Level::Hard: break;
+    }
+    return state_.HardStep;
+}
+
+std::int16_t &Form1::score(Level level)
+{
+    switch (level) {
+    case Level::Easy: return state_.EasyScore;
+    case Level::Medium: return state_.MediumScore;
+    case Level::Hard: break;
+    }
+    return state_.HardScore;
+}
+
+void Form1::setIndicatorColour(int k, QRgb colour)
+{
+    QLabel *l = Label(indicator(k));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(colour));
+    l->setPalette(p);
+}
+
+void Form1::Load()
+{
+    for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
+        Image(n)->setVisible(false);
+    for (int n = 1; n <= 3; ++n)
+        Frame(n)->setEnabled(false);
+    for (int n = 1; n <= 7; ++n)
+        Option(n)->setEnabled(false);
+    Command(kGradeButton)->setVisible(false);
+    Command(kStartButton)->setVisible(false);
+    Command(kGradeButton)->setEnabled(false);
+    Command(kStartButton)->setEnabled(false);
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        Label(indicator(k))->setVisible(false);
+}
+
+void Form1::Command3_Click()
+{
+    Command(kOkButton)->setVisible(false);
+    Command(kGradeButton)->setVisible(true);
+    Command(kGradeButton)->setEnabled(false);
+    Command(kStartButton)->setVisible(true);
+    Command(kStartButton)->setText(QStringLiteral("начать"));
+    Frame(kLevelFrame)->setEnabled(true);
+    for (Level level : kLevels)
+        Option(levelOption(level))->setEnabled(true);
+    for (int mark = kLowestMark; mark <= kHighestMark; ++mark)
+        Image(gradePicture(mark))->setVisible(false);
+    state_.EasyScore = 0;
+    state_.MediumScore = 0;
+    state_.HardScore = 0;
+}
+
+void Form1::chooseLevel(Level level)
+{
+    Image(levelCard(level))->setVisible(true);
+    for (Level other : kLevels)
+        if (other != level)
+            Image(levelCard(other))->setVisible(false);
+    Command(kStartButton)->setEnabled(true);
+    state_.EasyStep = 0;
+    state_.MediumStep = 0;
+    state_.HardStep = 0;
+}
+
+void Form1::Command2_Click()
+{
+    // Head: lock the level, open the answers, advance the chosen level.
+    Frame(kLevelFrame)->setEnabled(false);
+    for (Level level : kLevels)
+        Option(levelOption(level))->setEnabled(false);
+    Frame(kQuestionFrame)->setEnabled(true);
+    Frame(kAnswerFrame)->setEnabled(true);
+    for (char letter : kLetters)
+        Option(letterOption(letter))->setEnabled(true);
+    Command(kStartButton)->setText(QStringLiteral("ввод"));
+    for (Level level : kLevels)
+        if (Option(levelOption(level))->isChecked())
+            ++step(level);
+
+    // Only the played level's counter is ever non-zero, so each of the three
+    // phases below acts on at most one level; the order is that of the levels.
+    for (Level level : kLevels)
+        if (step(level) >= 1 && step(level) <= kQuestionsPerLevel)
+            showQuestion(level, step(level));
+    for (Level level : kLevels)
+        if (step(level) == kQuestionsPerLevel + 1)
+            endTest();
+    // The question just left is judged last, after the next one is on show.
+    for (Level level : kLevels)
+        if (step(level) >= 2 && step(level) <= kQuestionsPerLevel + 1)
+            judge(level, step(level) - 1);
+}
+
+void Form1::showQuestion(Level level, int k)
+{
+    const Question &q = question(level, k);
+    Label(indicator(k))->setVisible(true);
+    Image(questionPicture(level, k))->setVisible(true);
+    Label(kPromptLabel)->setText(QString::fromUtf8(q.prompt));
+    for (char letter : kLetters)
+        Label(answerLabel(letter))->setText(QString::fromUtf8(q.answers.at(letter - 'A')));
+}
+
+void Form1::endTest()
+{
+    Command(kStartButton)->setEnabled(false);
+    Command(kGradeButton)->setEnabled(true);
+    Frame(kQuestionFrame)->setEnabled(false);
+    Frame(kAnswerFrame)->setEnabled(false);
+    for (char letter : kLetters)
+        Option(letterOption(letter))->setEnabled(false);
+    Image(kEndPicture)->setVisible(true);
+    Label(kPromptLabel)->setText(QString());
+    for (char letter : kLetters)
+        Label(answerLabel(letter))->setText(QString());
+}
+
+void Form1::judge(Level level, int k)
+{
+    const bool right = Option(letterOption(question(level, k).key))->isChecked();
+    setIndicatorColour(k, right ? kRightAnswer : kWrongAnswer);
+    if (right)
+        ++score(level);
+}
+
+void Form1::Command1_Click()
+{
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        Label(indicator(k))->setVisible(false);
+    Command(kGradeButton)->setVisible(false);
+    Command(kStartButton)->setVisible(false);
+    Command(kOkButton)->setVisible(true);
+    for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
+        Image(n)->setVisible(false);
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        setIndicatorColour(k, kPanelGrey);
+    state_.EasyStep = 0;
+    state_.MediumStep = 0;
+    state_.HardStep = 0;
+    for (const GradeRule &rule : kGradeRules) {
+        const int s = score(rule.level);
+        if (s >= rule.lowest && s <= rule.highest)
+            Image(gradePicture(rule.mark))->setVisible(true);
+    }
+}

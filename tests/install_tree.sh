@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# What a packager does: installs the built program under a prefix of their
+# own, where everything must land and the desktop entry must validate; and
+# configures the project without tests, which must then build no test program.
+# Usage: install_tree.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/some/where
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+installed=$(cd "$prefix" && find . -type f | sort)
+expected="./bin/physics-test
+./share/applications/physics-test.desktop
+./share/icons/hicolor/32x32/apps/physics-test.png
+./share/icons/hicolor/scalable/apps/physics-test.svg"
+[[ $installed == "$expected" ]] || fail "installed files:"$'\n'"$installed"$'\n'"expected:"$'\n'"$expected"
+grep -q "$prefix" "$work/install.log" || fail "the install did not go under the prefix"
+
+entry=$prefix/share/applications/physics-test.desktop
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+grep -qx 'Icon=physics-test' "$entry" || fail "the desktop entry does not name the themed icon"
+grep -qx 'Exec=physics-test' "$entry" || fail "the desktop entry does not start the program by name"
+[[ $(identify -format '%w x %h' "$prefix/share/icons/hicolor/32x32/apps/physics-test.png") == "32 x 32" ]] ||
+  fail "the 32 x 32 icon is not 32 x 32"
+[[ -x $prefix/bin/physics-test ]] || fail "the program is not executable"
+
+# Without tests: the program and its pictures, and no test or bench program.
+cmake -S "$source" -B "$work/no-tests" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON \
+  >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configuring without tests failed"; }
+targets=$(cmake --build "$work/no-tests" --target help)
+grep -q '\.\.\. physics-test$' <<<"$targets" || fail "no program target without tests"
+if grep -E '_tests|_probe|send_close|startup_bench' <<<"$targets"; then
+  fail "test programs are built without tests"
+fi
+echo "install tree: 1 passed, 0 failed"
