@@ -5,12 +5,14 @@
 #include "control_table.h"
 #include "grading.h"
 #include "picture_box.h"
+#include "push_button.h"
 #include "question_bank.h"
 
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -69,7 +71,7 @@ QWidget *Form1::createControl(const ControlRow &c)
     switch (c.kind) {
     case ControlKind::CommandButton:
     case ControlKind::OptionButton: {
-        auto *b = new QPushButton(caption, container);
+        auto *b = new PushButton(caption, container);
         if (c.kind == ControlKind::OptionButton) {
             b->setCheckable(true);
             b->setAutoExclusive(true); // one group per frame
@@ -154,6 +156,19 @@ void Form1::createControls()
     connect(Option(3), &QPushButton::clicked, this, &Form1::Option3_Click);
     connect(Command(2), &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command(1), &QPushButton::clicked, this, &Form1::Command1_Click);
+    // Connected after the handlers, so it runs once each handler is done.
+    for (QPushButton *b : {Command(1), Command(2), Command(3), Option(1), Option(2), Option(3)})
+        connect(b, &QPushButton::clicked, this, &Form1::keepFocusOnAUsableButton);
+}
+
+// A handler may hide or disable the very button that has the focus. The
+// focus then goes on along the tab order, so that the keyboard always has a
+// button to press: "Ok" after a grade, "оценка" after the last answer.
+void Form1::keepFocusOnAUsableButton()
+{
+    const QWidget *focused = focusWidget();
+    if (!focused || !focused->isVisible() || !focused->isEnabled())
+        focusNextChild();
 }
 
 void Form1::decodePictures(bool onlyVisible)
@@ -167,6 +182,10 @@ void Form1::showCentred()
 {
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - rect().center());
+    // On a screen of another pixel ratio the pictures are decoded again for
+    // it, all of them at once, so that no click ever waits on a decode.
+    create();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });
     decodePictures(true);
     show();
     if (!focusWidget())

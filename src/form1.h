@@ -52,6 +52,7 @@ protected:
 private:
     void createControls();
     QWidget *createControl(const ControlRow &row);
+    void keepFocusOnAUsableButton();
     void decodePictures(bool onlyVisible);
     void chooseLevel(Level level);
     void showQuestion(Level level, int k);

@@ -5,7 +5,12 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // The program takes no command line, and the toolkit gets none either:
+    // its own options (-reverse, -style, …) must not change the window.
+    static char name[] = "physics-test";
+    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, toolkitArgv);
     useWindowLook();
     Form1 form;
     form.Load();

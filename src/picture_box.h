@@ -3,14 +3,15 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Decodes a built-in JPEG straight to the device size of the area that
-// shows it: the decoder scales while it decodes, so a picture costs a
-// fraction of a full-size decode and is held at the size it is drawn.
-QPixmap decodePicture(const QString &resource, QSize area, qreal devicePixelRatio);
+// Decodes a built-in JPEG straight to the given size in device pixels: the
+// decoder scales while it decodes, so a picture costs a fraction of a
+// full-size decode and is held at the size it is drawn.
+QPixmap decodePicture(const QString &resource, QSize devicePixels, qreal devicePixelRatio);
 
 // An image box: its picture stretched to the whole box inside a thin border.
-// The picture is decoded once: by the window right after its first frame, or
-// by the first paint that needs it should that come sooner.
+// The picture is held decoded at the box's device size: decoded by the window
+// before it is first shown or right after, and again only when the box moves
+// to a screen of another pixel ratio.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -18,9 +19,11 @@ class PictureBox : public QWidget
 public:
     PictureBox(const QString &resource, QWidget *parent);
     const QString &resource() const { return resource_; }
-    QSize pictureArea() const { return size() - QSize(2, 2); } // inside the border
+    // Where the picture lies inside the border, in the box's device pixels.
+    QRect pictureRect() const;
+    // Decodes the picture unless it is held at the size it is drawn at now.
     void decode();
-    bool isDecoded() const { return !picture_.isNull(); }
+    bool isDecoded() const { return !picture_.isNull() && picture_.size() == pictureRect().size(); }
     const QPixmap &picture() const { return picture_; }
 
 protected:

@@ -1,6 +1,8 @@
 // Whole attempts, driven by clicks: level choice, questions, judging, grading.
 #include "window_fixture.h"
 
+#include <QKeyEvent>
+
 Q_DECLARE_METATYPE(Level)
 
 namespace {
@@ -38,6 +40,11 @@ private slots:
     void noAnswerChosenAtAll();
     void lastQuestionJudgedWithOptionsDisabled();
     void secondAttemptAfterGrade();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void aHeldKeyClicksOnce_data();
+    void aHeldKeyClicksOnce();
+    void keyboardOnlyAttempt();
 
 private:
     std::unique_ptr<Form1> form;
@@ -310,6 +317,120 @@ void AttemptTests::secondAttemptAfterGrade()
     QCOMPARE(indicatorColour(*form, 1), colour::green);
     QCOMPARE(int(form->state().MediumScore), 1);
     QCOMPARE(int(form->state().EasyStep), 0);
+}
+
+// Return and keypad Enter press the focused command or option button, as
+// Space does.
+void AttemptTests::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after"); // clicks that give the same state
+
+    QTest::newRow("Return on Ok") << "" << "Command3" << int(Qt::Key_Return) << "ok";
+    QTest::newRow("Enter on Ok") << "" << "Command3" << int(Qt::Key_Enter) << "ok";
+    QTest::newRow("Return on a level") << "ok" << "Option3" << int(Qt::Key_Return) << "ok hard";
+    QTest::newRow("Return on начать") << "ok hard" << "Command2" << int(Qt::Key_Return) << "ok hard start";
+    QTest::newRow("Enter on a letter") << "ok hard start" << "Option5" << int(Qt::Key_Enter) << "ok hard start B";
+    QTest::newRow("Return on ввод") << "ok hard start B" << "Command2" << int(Qt::Key_Return) << "ok hard start B next";
+    QTest::newRow("Enter on оценка") << "ok easy start" + QString(" next").repeated(10) << "Command1"
+                                     << int(Qt::Key_Enter) << "ok easy start" + QString(" next").repeated(10) + " grade";
+}
+
+void AttemptTests::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    play(*form, before);
+    auto *button = form->findChild<QPushButton *>(focus);
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), button);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+
+    auto clicked = startWindow();
+    play(*clicked, after);
+    QCOMPARE(handlerState(*form), handlerState(*clicked));
+    QCOMPARE(topVisiblePicture(*form), topVisiblePicture(*clicked));
+    for (int n = 1; n <= 7; ++n)
+        QCOMPARE(form->Option(n)->isChecked(), clicked->Option(n)->isChecked());
+}
+
+// A key held down on "ввод" repeats, but each press is one click: the
+// questions do not run past.
+void AttemptTests::aHeldKeyClicksOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void AttemptTests::aHeldKeyClicksOnce()
+{
+    QFETCH(int, key);
+    play(*form, "ok easy start");
+    form->Command(2)->setFocus(Qt::TabFocusReason);
+    auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QString(" ") : QString("\r"), repeat);
+        QApplication::sendEvent(form->Command(2), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 5; ++i) { // what the keyboard sends while the key is held
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(int(form->state().EasyStep), 2);
+    send(QEvent::KeyPress, false); // pressed again: one more
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(int(form->state().EasyStep), 3);
+}
+
+// A whole attempt with the keyboard alone: Tab and Shift+Tab between the
+// stops, the arrows within the letters, Space to choose, Enter to press.
+void AttemptTests::keyboardOnlyAttempt()
+{
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), k, m);
+    };
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    QCOMPARE(focused(), QString("Command3"));
+    key(Qt::Key_Return); // Ok
+    QCOMPARE(focused(), QString("Option1"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QCOMPARE(focused(), QString("Option3"));
+    key(Qt::Key_Space); // hard
+    QCOMPARE(topVisiblePicture(*form), 4);
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QString("Command2"));
+    key(Qt::Key_Return); // начать
+    // Hard: B D A B C A D B D C. Answer all right but question 5.
+    const QString letters = "BDABAADBDC";
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(topVisiblePicture(*form), 24 + k);
+        key(Qt::Key_Backtab, Qt::ShiftModifier); // into the letters
+        const int target = 4 + letters[k - 1].toLatin1() - 'A';
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() == form->Frame(3));
+        for (int moves = 0; focused() != QString("Option%1").arg(target) && moves < 4; ++moves)
+            key(focused().mid(6).toInt() < target ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(focused(), QString("Option%1").arg(target));
+        key(Qt::Key_Space);
+        QVERIFY(form->Option(target)->isChecked());
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("Command2"));
+        key(Qt::Key_Return); // ввод
+    }
+    QCOMPARE(topVisiblePicture(*form), 39);
+    QCOMPARE(int(form->state().HardScore), 9);
+    QCOMPARE(focused(), QString("Command1"));
+    key(Qt::Key_Enter, Qt::KeypadModifier); // оценка
+    QCOMPARE(topVisiblePicture(*form), 38);
+    QCOMPARE(focused(), QString("Command3"));
 }
 
 QTEST_MAIN(AttemptTests)

@@ -33,7 +33,7 @@ for state in waiting level-choice ready asking finished graded; do
   done
   expect_picture "${picture[$state]}" "$state"
   if [[ $state == level-choice ]]; then
-    wait_for "$state: the grade button" pixel_is_not 30 412 0,0,64
+    expect_pixel 32 416 192,0,0 "$state: the face of the grade button"
   fi
   close_program "$state"
   if grep -E -q 'Sanitizer|runtime error:' "$work/app.log"; then

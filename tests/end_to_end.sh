@@ -24,10 +24,8 @@ expect_pixel 295 428 $bg "hidden start button"
 for i in 0 4 9; do
   expect_pixel $((60 + 72 * i)) 492 $bg "hidden indicator $((i + 1))"
 done
+expect_pixel 104 416 213,214,223 "the face of the Ok button"
 shot waiting
-ok=$(pixel waiting 110 420)
-IFS=, read -r r g b <<<"$ok"
-(( r > 150 && g > 150 && b > 150 )) || fail "the Ok button is not shown (colour $ok)"
 
 # --- a disabled level button does nothing --------------------------------
 # Had a click on it gone through, its card would show once "Ok", clicked
@@ -35,7 +33,8 @@ IFS=, read -r r g b <<<"$ok"
 click 60 44
 click 260 44
 click "${ok_button[@]}"
-wait_for "the start button after Ok" pixel_is_not 300 412 $bg
+expect_pixel 176 416 0,128,0 "the face of the start button after Ok"
+expect_pixel 32 416 192,0,0 "the face of the grade button after Ok"
 expect_picture Image1_0 "a card after clicks on disabled level buttons"
 
 # --- one easy test played with the mouse ---------------------------------
@@ -69,5 +68,17 @@ expect_pixel "$(indicator_x 1)" 486 $bg "indicators hidden after grading"
 
 # --- closing the window ends the program with status 0 -------------------
 close_program "graded"
+
+# --- the toolkit's own options change nothing ----------------------------
+# Mirrored captions or another style would show in the waiting state.
+start_program -reverse -style windows
+expect_pixel 104 416 213,214,223 "the face of the Ok button, started with options"
+shot with_options
+convert "$work/waiting.png" -crop "800x539+$X+$Y" +repage "$work/plain.png"
+convert "$work/with_options.png" -crop "800x539+$X+$Y" +repage "$work/options.png"
+changed=$(compare -metric AE "$work/plain.png" "$work/options.png" null: 2>&1) || [[ $? == 1 ]] ||
+  fail "cannot compare the two starts: $changed"
+[[ $changed == 0 ]] || fail "started with -reverse -style windows, $changed pixels of the window differ"
+close_program "started with options"
 
 echo "end-to-end: 1 passed, 0 failed"

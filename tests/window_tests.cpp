@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QFontInfo>
+#include <QScreen>
 
 class WindowTests : public QObject
 {
@@ -27,6 +28,12 @@ private slots:
     void topMostVisiblePictureShows();
     void resizingMovesNothing();
     void everyPictureReadyOnceShown();
+    void buttonFaces_data();
+    void buttonFaces();
+    void everyDevicePixelPainted_data();
+    void everyDevicePixelPainted();
+    void picturesFollowTheScreenRatio();
+    void clicksDecodeNothing();
 
 private:
     QWidget *control(const QString &name) const
@@ -325,7 +332,138 @@ void WindowTests::everyPictureReadyOnceShown()
         const PictureBox *box = form->Image(n);
         QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
         QCOMPARE(box->picture().deviceIndependentSize().toSize(), QSize(295, 295));
+        // Held at the box's device size: every device pixel inside the border.
+        const qreal ratio = box->devicePixelRatioF();
+        const int border = qMax(1, int(ratio));
+        QCOMPARE(box->picture().size(), QSize(int(297 * ratio) - 2 * border, int(297 * ratio) - 2 * border));
     }
+}
+
+// The face of a command or option button shows its own colour, flat, in
+// every state it can be in; the edge is raised, or sunken while chosen; the
+// caption shows in its colour when enabled and greyed when disabled.
+void WindowTests::buttonFaces_data()
+{
+    QTest::addColumn<QString>("clicks"); // from the waiting state
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<bool>("sunken");
+    QTest::addColumn<QColor>("caption"); // invalid: greyed
+
+    using namespace colour;
+    const QColor black(0, 0, 0), greyed;
+    QTest::newRow("Ok, focused") << "" << "Command3" << grey << false << black;
+    QTest::newRow("начать, disabled") << "ok" << "Command2" << green << false << greyed;
+    QTest::newRow("начать, enabled") << "ok easy" << "Command2" << green << false << black;
+    QTest::newRow("оценка, disabled") << "ok" << "Command1" << red << false << greyed;
+    QTest::newRow("оценка, enabled") << "ok easy start" + QString(" next").repeated(10) << "Command1" << red << false
+                                      << black;
+    QTest::newRow("level, disabled") << "" << "Option2" << grey << false << greyed;
+    QTest::newRow("level, enabled") << "ok" << "Option2" << grey << false << navy;
+    QTest::newRow("level, chosen") << "ok medium" << "Option2" << grey << true << navy;
+    QTest::newRow("level, chosen and disabled") << "ok medium start" << "Option2" << grey << true << greyed;
+    QTest::newRow("letter, enabled") << "ok easy start" << "Option5" << grey << false << navy;
+    QTest::newRow("letter, chosen") << "ok easy start B" << "Option5" << grey << true << navy;
+    QTest::newRow("letter, chosen after the end") << "ok easy start" + QString(" D next").repeated(10) << "Option7"
+                                                   << grey << true << greyed;
+}
+
+void WindowTests::buttonFaces()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, name);
+    QFETCH(QColor, face);
+    QFETCH(bool, sunken);
+    QFETCH(QColor, caption);
+    play(*form, clicks);
+    auto *button = qobject_cast<QPushButton *>(control(name));
+    QVERIFY(button->isVisible());
+    const QImage image = shown(button, button->rect());
+    const int w = button->width(), h = button->height();
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+    };
+    // The face: inside the edge and the focus mark, away from the caption.
+    for (QPoint p : {QPoint(6, 6), QPoint(w - 7, 6), QPoint(6, h - 7), QPoint(w - 7, h - 7), QPoint(6, h / 2)})
+        QVERIFY2(near(colourAt(image, p), face),
+                 qPrintable(QString("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(colourAt(image, p).name())));
+    // The edge: light at the top left when raised, dark when sunken.
+    const int light = colourAt(image, QPoint(0, h / 2)).lightness();
+    QVERIFY2(sunken ? light < 160 : light > 230, qPrintable(QString("left edge lightness %1").arg(light)));
+    // The caption's own colour is on the face only while the button is enabled.
+    bool captionInk = false;
+    for (int y = h / 4; y < 3 * h / 4; ++y)
+        for (int x = w / 4; x < 3 * w / 4; ++x)
+            captionInk = captionInk || colourAt(image, QPoint(x, y)) == caption;
+    QCOMPARE(captionInk, caption.isValid());
+    if (!caption.isValid())
+        QVERIFY(!ownEnabled(button) || !button->isEnabled());
+}
+
+// Rendered over a colour it never uses, the window leaves none of it: every
+// device pixel of every control is painted, at the screen's pixel ratio.
+void WindowTests::everyDevicePixelPainted_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::newRow("waiting") << "";
+    QTest::newRow("asking, two indicators") << "ok hard start A next";
+    QTest::newRow("graded") << "ok easy start" + QString(" B next").repeated(10) + " grade";
+}
+
+void WindowTests::everyDevicePixelPainted()
+{
+    QFETCH(QString, clicks);
+    play(*form, clicks);
+    const qreal ratio = form->devicePixelRatioF();
+    const QRgb sentinel = qRgb(255, 0, 255);
+    QImage image((QSizeF(form->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(sentinel);
+    form->render(&image);
+    QList<QPoint> unpainted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == sentinel)
+                unpainted << QPoint(x, y);
+    QVERIFY2(unpainted.isEmpty(), qPrintable(QString("%1 device pixels unpainted at ratio %2, the first at (%3,%4)")
+                                                 .arg(unpainted.size()).arg(ratio)
+                                                 .arg(unpainted.value(0).x()).arg(unpainted.value(0).y())));
+}
+
+// Moved to a screen of another pixel ratio, the window decodes every picture
+// again for it, shown or hidden, in answer to the move.
+void WindowTests::picturesFollowTheScreenRatio()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QScreen *other = nullptr;
+    for (QScreen *s : screens)
+        if (s->devicePixelRatio() != form->devicePixelRatioF())
+            other = s;
+    if (!other)
+        QSKIP("needs a second screen of another pixel ratio (tests/two_screens.json)");
+    QList<qint64> before;
+    for (int n = 1; n <= 39; ++n)
+        before << form->Image(n)->picture().cacheKey();
+    form->windowHandle()->setScreen(other);
+    QCOMPARE(form->devicePixelRatioF(), other->devicePixelRatio());
+    for (int n = 1; n <= 39; ++n) {
+        const PictureBox *box = form->Image(n);
+        QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
+        QCOMPARE(box->picture().devicePixelRatio(), other->devicePixelRatio());
+        QVERIFY(box->picture().cacheKey() != before[n - 1]);
+    }
+}
+
+// A whole attempt of clicks decodes no picture: each is held from the start.
+void WindowTests::clicksDecodeNothing()
+{
+    QApplication::processEvents();
+    QList<qint64> before;
+    for (int n = 1; n <= 39; ++n)
+        before << form->Image(n)->picture().cacheKey();
+    play(*form, "ok hard start" + QString(" C next").repeated(10) + " grade ok");
+    for (int n = 1; n <= 39; ++n)
+        QCOMPARE(form->Image(n)->picture().cacheKey(), before[n - 1]);
 }
 
 QTEST_MAIN(WindowTests)

@@ -53,11 +53,6 @@ pixel_is() { # x y r,g,b
   local got; got=$(pixel now "$1" "$2")
   [[ $got == "$3" ]] || { echo "at ($1,$2) expected $3, got $got" >&2; return 1; }
 }
-pixel_is_not() { # x y r,g,b
-  shot now
-  local got; got=$(pixel now "$1" "$2")
-  [[ $got != "$3" ]] || { echo "at ($1,$2) still $3" >&2; return 1; }
-}
 # Root-mean-square difference (0 to 1) between a stored picture squeezed into
 # the picture area and what the area shows; it must measure, and be small.
 picture_is() { # picture-name
