@@ -9,12 +9,12 @@
 #include "question_bank.h"
 
 #include <QGroupBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
