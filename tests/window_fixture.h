@@ -121,14 +121,10 @@ inline void play(Form1 &form, const QString &script)
 // for each question the letter given ('-': choose nothing new) and "ввод".
 inline void playTest(Form1 &form, Level level, const QString &letters)
 {
-    clickOn(form, form.Command(3));
-    clickOn(form, form.Option(levelOption(level)));
-    clickOn(form, form.Command(2));
-    for (QChar letter : letters) {
-        if (letter != '-')
-            clickOn(form, form.Option(letterOption(letter.toLatin1())));
-        clickOn(form, form.Command(2));
-    }
+    QString script = QString("ok %1 start").arg(level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard");
+    for (QChar letter : letters)
+        script += letter == '-' ? QString(" next") : QString(" %1 next").arg(letter);
+    play(form, script);
 }
 
 // Answers with exactly `right` right letters: the first ones right, the rest
