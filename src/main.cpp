@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "press_filter.h"
 #include "window_look.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, toolkitArgv);
     useWindowLook();
+    PressFilter oneClickAPress;
+    app.installEventFilter(&oneClickAPress);
     Form1 form;
     form.Load();
     form.showCentred();

@@ -38,8 +38,6 @@ expect_pixel 32 416 192,0,0 "the face of the grade button after Ok"
 expect_picture Image1_0 "a card after clicks on disabled level buttons"
 
 # --- one easy test played with the mouse ---------------------------------
-indicator_x() { echo $((40 + 72 * ($1 - 1) + 8)); }
-
 click "${easy[@]}"
 expect_picture Image2 "the easy card"
 click "${start[@]}"

@@ -1,8 +1,8 @@
 # Sourced by the scripts that drive the real program in a real X window: a
 # private Xvfb, the program under it, and helpers to click, look and close.
 # Expects: program, send_close; pictures (the built JPEGs) for expect_picture.
-# Gives: start_program, click, choose, shot, pixel, expect_pixel,
-# expect_picture, wait_for, close_program, fail.
+# Gives: start_program, click, double_click, hold, choose, shot, pixel,
+# expect_pixel, expect_picture, wait_for, close_program, fail.
 
 work=$(mktemp -d)
 screen_w=1280 screen_h=1024
@@ -84,6 +84,11 @@ start_program() {
 # (No --sync: it waits forever when the pointer is already there.)
 click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
 
+# A real double click, as a pupil's quick one, and a key held down as long
+# as the X server takes to repeat it many times.
+double_click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click --repeat 2 --delay 90 1; }
+hold() { xdotool keydown "$1"; sleep 2; xdotool keyup "$1"; }
+
 # Closes the window as its close button does; the program must end at once
 # with status 0.
 close_program() {
@@ -97,6 +102,7 @@ close_program() {
 }
 
 # Where the controls are, in the client area.
-ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44)
+ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44) medium=(164 44) hard=(260 44)
 letter_y=(188 268 348 412) # A to D, at x 364
 choose() { click 364 "${letter_y[$(($(printf '%d' "'$1") - 65))]}"; }
+indicator_x() { echo $((40 + 72 * ($1 - 1) + 8)); } # indicator k
