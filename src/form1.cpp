@@ -3,6 +3,7 @@
 #include "box_label.h"
 #include "control_roles.h"
 #include "control_table.h"
+#include "frame_extents.h"
 #include "grading.h"
 #include "picture_box.h"
 #include "push_button.h"
@@ -180,11 +181,15 @@ void Form1::decodePictures(bool onlyVisible)
 
 void Form1::showCentred()
 {
-    const QRect screenArea = screen()->availableGeometry();
-    move(screenArea.center() - rect().center());
+    // The whole window is centred, frame and all: its frame's size is asked
+    // for before it is shown, so that it appears in its place at once.
+    create();
+    const QMargins frame = frameExtents(windowHandle());
+    QRect whole = rect().marginsAdded(frame);
+    whole.moveCenter(screen()->availableGeometry().center());
+    setGeometry(whole.marginsRemoved(frame)); // the client area's place
     // On a screen of another pixel ratio the pictures are decoded again for
     // it, all of them at once, so that no click ever waits on a decode.
-    create();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });
     decodePictures(true);
     show();

@@ -96,14 +96,14 @@ bool PressFilter::dropMouse(QWidget *receiver, const QMouseEvent *event)
 // same instant; the toolkit tells them from a real release only when it sees
 // the press already queued, which is a race. With XKB's detectable
 // auto-repeat the server sends presses alone until the real release.
-#ifdef HAVE_XKB
+#ifdef HAVE_XLIB
 #include <X11/XKBlib.h>
 #endif
 
 namespace {
 void askForDetectableAutoRepeat()
 {
-#ifdef HAVE_XKB
+#ifdef HAVE_XLIB
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         if (Display *display = x11->display()) {
             Bool supported = False;

@@ -1,7 +1,7 @@
 # Sourced by the scripts that drive the real program in a real X window: a
 # private Xvfb, the program under it, and helpers to click, look and close.
 # Expects: program, send_close; pictures (the built JPEGs) for expect_picture.
-# Gives: start_program, click, double_click, hold, choose, shot, pixel,
+# Gives: start_window_manager, start_program, click, double_click, hold, choose, shot, pixel,
 # expect_pixel, expect_picture, wait_for, close_program, fail.
 
 work=$(mktemp -d)
@@ -10,6 +10,7 @@ pictures=${pictures:-$(dirname "$program")/assets}
 
 cleanup() {
   [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+  [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null || true
   [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -69,13 +70,33 @@ picture_is() { # picture-name
 expect_pixel() { wait_for "$4" pixel_is "$1" "$2" "$3"; }  # x y r,g,b what
 expect_picture() { wait_for "$2" picture_is "$1"; }        # picture-name what
 
+# A window manager that frames the windows as a desktop's does, and tells
+# the size of its frames on request.
+start_window_manager() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm=$!
+  wait_for "the window manager starts" window_manager_ready
+}
+window_manager_ready() {
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS ||
+    { echo "no window manager that tells its frames' size" >&2; return 1; }
+}
+
+# Where the client area lies on the screen: sets X, Y, WIDTH, HEIGHT. (Not
+# xdotool's geometry: inside a window manager's frame it counts the frame's
+# offset twice.)
+client_area() {
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }
+                                     /Width:/ { print "WIDTH=" $2 } /Height:/ { print "HEIGHT=" $2 }')"
+}
+
 # Starts the program (with the arguments given) and waits for its window to
-# be shown; sets win, X, Y, WIDTH, HEIGHT.
+# be shown; sets win and the client area's X, Y, WIDTH, HEIGHT.
 start_program() {
   "$program" "$@" >"$work/app.log" 2>&1 &
   app=$!
   win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || fail "no window"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  client_area
   expect_picture Image1_0 "the window opens with the title picture"
 }
 
