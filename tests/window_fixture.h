@@ -88,14 +88,8 @@ inline QColor indicatorColour(const Form1 &form, int k)
     return form.Label(k + 5)->palette().color(QPalette::Window);
 }
 
-inline int stepOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyStep : l == Level::Medium ? s.MediumStep : s.HardStep;
-}
-inline int scoreOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyScore : l == Level::Medium ? s.MediumScore : s.HardScore;
-}
+inline int stepOf(const AttemptState &s, Level l) { return s.step(l); }
+inline int scoreOf(const AttemptState &s, Level l) { return s.score(l); }
 
 // Clicks as a pupil does, one word a click: "ok", "easy", "medium", "hard",
 // "start" or "next" (Command2), "grade", or a letter "A" to "D".
