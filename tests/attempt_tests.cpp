@@ -3,21 +3,6 @@
 
 #include <QKeyEvent>
 
-Q_DECLARE_METATYPE(Level)
-
-namespace {
-
-// "A next B next …": answers the questions one after another.
-QString answering(const QString &letters)
-{
-    QString script;
-    for (QChar letter : letters)
-        script += QString(" %1 next").arg(letter);
-    return script;
-}
-
-} // namespace
-
 class AttemptTests : public QObject
 {
     Q_OBJECT
@@ -86,7 +71,7 @@ void AttemptTests::wholeTest()
 
     clickOn(*form, form->Command(3));
     clickOn(*form, form->Option(levelOption(level)));
-    QCOMPARE(topVisiblePicture(*form), 2 + static_cast<int>(level));
+    QCOMPARE(topVisiblePicture(*form), levelCard(level));
     for (int k = 1; k <= 10; ++k) {
         clickOn(*form, form->Command(2));
         // Question k is on show, on top of everything before it.
@@ -110,7 +95,7 @@ void AttemptTests::wholeTest()
     QCOMPARE(topVisiblePicture(*form), 39);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(indicatorColour(*form, k), k <= right ? colour::green : colour::red);
-    QCOMPARE(scoreOf(form->state(), level), right);
+    QCOMPARE(form->state().score(level), right);
     QCOMPARE(form->state().EasyScore + form->state().MediumScore + form->state().HardScore, right);
     QVERIFY(ownEnabled(form->Command(1)));
     QVERIFY(!ownEnabled(form->Command(2)));
@@ -132,7 +117,7 @@ void AttemptTests::wholeTest()
     QVERIFY(!form->Command(2)->isVisible());
     const AttemptState &after = form->state();
     QCOMPARE(after.EasyStep + after.MediumStep + after.HardStep, 0);
-    QCOMPARE(scoreOf(after, level), right); // grading leaves the score alone
+    QCOMPARE(after.score(level), right); // grading leaves the score alone
 }
 
 // After each handler, all six variables, the caption of Command2 and the
@@ -203,9 +188,8 @@ void AttemptTests::firstOkOpensTheLevelChoice()
 void AttemptTests::levelClickShowsCardAndArmsStart_data()
 {
     QTest::addColumn<Level>("level");
-    QTest::newRow("easy") << Level::Easy;
-    QTest::newRow("medium") << Level::Medium;
-    QTest::newRow("hard") << Level::Hard;
+    for (Level level : kLevels)
+        QTest::newRow(levelWord(level)) << level;
 }
 
 void AttemptTests::levelClickShowsCardAndArmsStart()
@@ -214,7 +198,7 @@ void AttemptTests::levelClickShowsCardAndArmsStart()
     clickOn(*form, form->Command(3));
     clickOn(*form, form->Option(levelOption(level)));
     QVERIFY(form->Option(levelOption(level))->isChecked());
-    const int card = 2 + static_cast<int>(level);
+    const int card = levelCard(level);
     for (int n = 2; n <= 4; ++n)
         QCOMPARE(ownVisible(form->Image(n)), n == card);
     QVERIFY(form->Command(2)->isEnabled());
