@@ -14,6 +14,10 @@ private slots:
 
     void wholeTest_data();
     void wholeTest();
+    void okClearsTheGrade_data();
+    void okClearsTheGrade();
+    void sameLevelTwice_data();
+    void sameLevelTwice();
     void eachHandlerSetsItsState_data();
     void eachHandlerSetsItsState();
     void firstOkOpensTheLevelChoice();
@@ -32,6 +36,7 @@ private slots:
     void keyboardOnlyAttempt();
 
 private:
+    void playWholeTest(Level level, int right, const QList<int> &gradePictures);
     std::unique_ptr<Form1> form;
 };
 
@@ -67,6 +72,13 @@ void AttemptTests::wholeTest()
     QFETCH(Level, level);
     QFETCH(int, right);
     QFETCH(QList<int>, gradePictures);
+    playWholeTest(level, right, gradePictures);
+}
+
+// From a state where "Ok" shows: "Ok", the level, its ten questions answered
+// with `right` right letters, the end and the grade, each step checked.
+void AttemptTests::playWholeTest(Level level, int right, const QList<int> &gradePictures)
+{
     const QString letters = answersWithScore(level, right);
 
     clickOn(*form, form->Command(3));
@@ -118,6 +130,68 @@ void AttemptTests::wholeTest()
     const AttemptState &after = form->state();
     QCOMPARE(after.EasyStep + after.MediumStep + after.HardStep, 0);
     QCOMPARE(after.score(level), right); // grading leaves the score alone
+}
+
+// "Ok" takes the grade picture away, whichever mark it shows, so that the
+// title and then the chosen level's card are what the pupil sees.
+void AttemptTests::okClearsTheGrade_data()
+{
+    QTest::addColumn<Level>("played");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<Level>("next");
+
+    QTest::newRow("2") << Level::Easy << 0 << 2 << Level::Hard;
+    QTest::newRow("3") << Level::Medium << 6 << 3 << Level::Easy;
+    QTest::newRow("4") << Level::Hard << 8 << 4 << Level::Medium;
+    QTest::newRow("5") << Level::Hard << 9 << 5 << Level::Hard;
+}
+
+void AttemptTests::okClearsTheGrade()
+{
+    QFETCH(Level, played);
+    QFETCH(int, right);
+    QFETCH(int, mark);
+    QFETCH(Level, next);
+    playTest(*form, played, answersWithScore(played, right));
+    clickOn(*form, form->Command(1));
+    QCOMPARE(topVisiblePicture(*form), gradePicture(mark));
+
+    clickOn(*form, form->Command(3));
+    QCOMPARE(visibleGradePictures(*form), QList<int>{});
+    QCOMPARE(topVisiblePicture(*form), 1);
+
+    clickOn(*form, form->Option(levelOption(next)));
+    QCOMPARE(topVisiblePicture(*form), levelCard(next));
+}
+
+// The same level played again right after its grade: its button is still
+// pressed from the first time, and the second run must go as the first.
+void AttemptTests::sameLevelTwice_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("firstRight");
+    QTest::addColumn<QList<int>>("firstGrade");
+    QTest::addColumn<int>("secondRight");
+    QTest::addColumn<QList<int>>("secondGrade");
+
+    QTest::newRow("easy") << Level::Easy << 10 << QList<int>{35, 36} << 3 << QList<int>{35};
+    QTest::newRow("medium") << Level::Medium << 8 << QList<int>{35, 37} << 5 << QList<int>{35, 36};
+    QTest::newRow("hard") << Level::Hard << 9 << QList<int>{35, 38} << 7 << QList<int>{35, 37};
+}
+
+void AttemptTests::sameLevelTwice()
+{
+    QFETCH(Level, level);
+    QFETCH(int, firstRight);
+    QFETCH(QList<int>, firstGrade);
+    QFETCH(int, secondRight);
+    QFETCH(QList<int>, secondGrade);
+    playWholeTest(level, firstRight, firstGrade);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(form->Option(levelOption(level))->isChecked());
+    playWholeTest(level, secondRight, secondGrade);
 }
 
 // After each handler, all six variables, the caption of Command2 and the
