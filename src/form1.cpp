@@ -207,26 +207,6 @@ void Form1::paintEvent(QPaintEvent *event)
     QMetaObject::invokeMethod(this, [this] { decodePictures(false); }, Qt::QueuedConnection);
 }
 
-std::int16_t &Form1::step(Level level)
-{
-    switch (level) {
-    case Level::Easy: return state_.EasyStep;
-    case Level::Medium: return state_.MediumStep;
-    case Level::Hard: break;
-    }
-    return state_.HardStep;
-}
-
-std::int16_t &Form1::score(Level level)
-{
-    switch (level) {
-    case Level::Easy: return state_.EasyScore;
-    case Level::Medium: return state_.MediumScore;
-    case Level::Hard: break;
-    }
-    return state_.HardScore;
-}
-
 void Form1::setIndicatorColour(int k, QRgb colour)
 {
     QLabel *l = Label(indicator(k));
@@ -293,20 +273,20 @@ void Form1::Command2_Click()
     Command(kStartButton)->setText(QStringLiteral("ввод"));
     for (Level level : kLevels)
         if (Option(levelOption(level))->isChecked())
-            ++step(level);
+            ++state_.step(level);
 
     // Only the played level's counter is ever non-zero, so each of the three
     // phases below acts on at most one level; the order is that of the levels.
     for (Level level : kLevels)
-        if (step(level) >= 1 && step(level) <= kQuestionsPerLevel)
-            showQuestion(level, step(level));
+        if (state_.step(level) >= 1 && state_.step(level) <= kQuestionsPerLevel)
+            showQuestion(level, state_.step(level));
     for (Level level : kLevels)
-        if (step(level) == kQuestionsPerLevel + 1)
+        if (state_.step(level) == kQuestionsPerLevel + 1)
             endTest();
     // The question just left is judged last, after the next one is on show.
     for (Level level : kLevels)
-        if (step(level) >= 2 && step(level) <= kQuestionsPerLevel + 1)
-            judge(level, step(level) - 1);
+        if (state_.step(level) >= 2 && state_.step(level) <= kQuestionsPerLevel + 1)
+            judge(level, state_.step(level) - 1);
 }
 
 void Form1::showQuestion(Level level, int k)
@@ -338,7 +318,7 @@ void Form1::judge(Level level, int k)
     const bool right = Option(letterOption(question(level, k).key))->isChecked();
     setIndicatorColour(k, right ? kRightAnswer : kWrongAnswer);
     if (right)
-        ++score(level);
+        ++state_.score(level);
 }
 
 void Form1::Command1_Click()
@@ -356,7 +336,7 @@ void Form1::Command1_Click()
     state_.MediumStep = 0;
     state_.HardStep = 0;
     for (const GradeRule &rule : kGradeRules) {
-        const int s = score(rule.level);
+        const int s = state_.score(rule.level);
         if (s >= rule.lowest && s <= rule.highest)
             Image(gradePicture(rule.mark))->setVisible(true);
     }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 
 class QGroupBox;
 class QLabel;
@@ -58,8 +57,6 @@ private:
     void showQuestion(Level level, int k);
     void endTest();
     void judge(Level level, int k);
-    std::int16_t &step(Level level);
-    std::int16_t &score(Level level);
     void setIndicatorColour(int k, QRgb colour);
 
     std::array<QPushButton *, 4> commands_{};

@@ -3,21 +3,6 @@
 
 #include <QKeyEvent>
 
-Q_DECLARE_METATYPE(Level)
-
-namespace {
-
-// "A next B next …": answers the questions one after another.
-QString answering(const QString &letters)
-{
-    QString script;
-    for (QChar letter : letters)
-        script += QString(" %1 next").arg(letter);
-    return script;
-}
-
-} // namespace
-
 class AttemptTests : public QObject
 {
     Q_OBJECT
@@ -29,6 +14,10 @@ private slots:
 
     void wholeTest_data();
     void wholeTest();
+    void okClearsTheGrade_data();
+    void okClearsTheGrade();
+    void sameLevelTwice_data();
+    void sameLevelTwice();
     void eachHandlerSetsItsState_data();
     void eachHandlerSetsItsState();
     void firstOkOpensTheLevelChoice();
@@ -47,6 +36,7 @@ private slots:
     void keyboardOnlyAttempt();
 
 private:
+    void playWholeTest(Level level, int right, const QList<int> &gradePictures);
     std::unique_ptr<Form1> form;
 };
 
@@ -82,11 +72,18 @@ void AttemptTests::wholeTest()
     QFETCH(Level, level);
     QFETCH(int, right);
     QFETCH(QList<int>, gradePictures);
+    playWholeTest(level, right, gradePictures);
+}
+
+// From a state where "Ok" shows: "Ok", the level, its ten questions answered
+// with `right` right letters, the end and the grade, each step checked.
+void AttemptTests::playWholeTest(Level level, int right, const QList<int> &gradePictures)
+{
     const QString letters = answersWithScore(level, right);
 
     clickOn(*form, form->Command(3));
     clickOn(*form, form->Option(levelOption(level)));
-    QCOMPARE(topVisiblePicture(*form), 2 + static_cast<int>(level));
+    QCOMPARE(topVisiblePicture(*form), levelCard(level));
     for (int k = 1; k <= 10; ++k) {
         clickOn(*form, form->Command(2));
         // Question k is on show, on top of everything before it.
@@ -110,7 +107,7 @@ void AttemptTests::wholeTest()
     QCOMPARE(topVisiblePicture(*form), 39);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(indicatorColour(*form, k), k <= right ? colour::green : colour::red);
-    QCOMPARE(scoreOf(form->state(), level), right);
+    QCOMPARE(form->state().score(level), right);
     QCOMPARE(form->state().EasyScore + form->state().MediumScore + form->state().HardScore, right);
     QVERIFY(ownEnabled(form->Command(1)));
     QVERIFY(!ownEnabled(form->Command(2)));
@@ -132,7 +129,69 @@ void AttemptTests::wholeTest()
     QVERIFY(!form->Command(2)->isVisible());
     const AttemptState &after = form->state();
     QCOMPARE(after.EasyStep + after.MediumStep + after.HardStep, 0);
-    QCOMPARE(scoreOf(after, level), right); // grading leaves the score alone
+    QCOMPARE(after.score(level), right); // grading leaves the score alone
+}
+
+// "Ok" takes the grade picture away, whichever mark it shows, so that the
+// title and then the chosen level's card are what the pupil sees.
+void AttemptTests::okClearsTheGrade_data()
+{
+    QTest::addColumn<Level>("played");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<Level>("next");
+
+    QTest::newRow("2") << Level::Easy << 0 << 2 << Level::Hard;
+    QTest::newRow("3") << Level::Medium << 6 << 3 << Level::Easy;
+    QTest::newRow("4") << Level::Hard << 8 << 4 << Level::Medium;
+    QTest::newRow("5") << Level::Hard << 9 << 5 << Level::Hard;
+}
+
+void AttemptTests::okClearsTheGrade()
+{
+    QFETCH(Level, played);
+    QFETCH(int, right);
+    QFETCH(int, mark);
+    QFETCH(Level, next);
+    playTest(*form, played, answersWithScore(played, right));
+    clickOn(*form, form->Command(1));
+    QCOMPARE(topVisiblePicture(*form), gradePicture(mark));
+
+    clickOn(*form, form->Command(3));
+    QCOMPARE(visibleGradePictures(*form), QList<int>{});
+    QCOMPARE(topVisiblePicture(*form), 1);
+
+    clickOn(*form, form->Option(levelOption(next)));
+    QCOMPARE(topVisiblePicture(*form), levelCard(next));
+}
+
+// The same level played again right after its grade: its button is still
+// pressed from the first time, and the second run must go as the first.
+void AttemptTests::sameLevelTwice_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("firstRight");
+    QTest::addColumn<QList<int>>("firstGrade");
+    QTest::addColumn<int>("secondRight");
+    QTest::addColumn<QList<int>>("secondGrade");
+
+    QTest::newRow("easy") << Level::Easy << 10 << QList<int>{35, 36} << 3 << QList<int>{35};
+    QTest::newRow("medium") << Level::Medium << 8 << QList<int>{35, 37} << 5 << QList<int>{35, 36};
+    QTest::newRow("hard") << Level::Hard << 9 << QList<int>{35, 38} << 7 << QList<int>{35, 37};
+}
+
+void AttemptTests::sameLevelTwice()
+{
+    QFETCH(Level, level);
+    QFETCH(int, firstRight);
+    QFETCH(QList<int>, firstGrade);
+    QFETCH(int, secondRight);
+    QFETCH(QList<int>, secondGrade);
+    playWholeTest(level, firstRight, firstGrade);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(form->Option(levelOption(level))->isChecked());
+    playWholeTest(level, secondRight, secondGrade);
 }
 
 // After each handler, all six variables, the caption of Command2 and the
@@ -203,9 +262,8 @@ void AttemptTests::firstOkOpensTheLevelChoice()
 void AttemptTests::levelClickShowsCardAndArmsStart_data()
 {
     QTest::addColumn<Level>("level");
-    QTest::newRow("easy") << Level::Easy;
-    QTest::newRow("medium") << Level::Medium;
-    QTest::newRow("hard") << Level::Hard;
+    for (Level level : kLevels)
+        QTest::newRow(levelWord(level)) << level;
 }
 
 void AttemptTests::levelClickShowsCardAndArmsStart()
@@ -214,7 +272,7 @@ void AttemptTests::levelClickShowsCardAndArmsStart()
     clickOn(*form, form->Command(3));
     clickOn(*form, form->Option(levelOption(level)));
     QVERIFY(form->Option(levelOption(level))->isChecked());
-    const int card = 2 + static_cast<int>(level);
+    const int card = levelCard(level);
     for (int n = 2; n <= 4; ++n)
         QCOMPARE(ownVisible(form->Image(n)), n == card);
     QVERIFY(form->Command(2)->isEnabled());

@@ -9,8 +9,6 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
-Q_DECLARE_METATYPE(Level)
-
 namespace {
 
 QString text(Level level, int k, int field) // field 0: prompt, 1 to 4: answers A to D
@@ -55,8 +53,7 @@ void TextTests::everyQuestionAsWritten_data()
     QTest::addColumn<Level>("level");
     QTest::addColumn<int>("k");
     for (const ExpectedQuestion &q : kExpectedQuestions)
-        QTest::addRow("%s %d", q.level == Level::Easy ? "easy" : q.level == Level::Medium ? "medium" : "hard", q.k)
-            << q.level << q.k;
+        QTest::addRow("%s %d", levelWord(q.level), q.k) << q.level << q.k;
 }
 
 // Every prompt, every answer and every key letter of the bank, against the
@@ -170,9 +167,8 @@ void TextTests::levelCardsPrintTheGradeBands_data()
 {
     QTest::addColumn<Level>("level");
     QTest::addColumn<QString>("card");
-    QTest::newRow("easy") << Level::Easy << "Image2";
-    QTest::newRow("medium") << Level::Medium << "Image3";
-    QTest::newRow("hard") << Level::Hard << "Image4";
+    for (Level level : kLevels)
+        QTest::newRow(levelWord(level)) << level << QString("Image%1").arg(levelCard(level));
 }
 
 // What a card prints must be what grading does: "0-7" beside "2", and so on.

@@ -15,7 +15,16 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+
+Q_DECLARE_METATYPE(Level)
+
+// The word for a level in click scripts and row names.
+inline const char *levelWord(Level level)
+{
+    return level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard";
+}
 
 // The window's colours.
 namespace colour {
@@ -81,6 +90,8 @@ inline QColor colourAt(const QImage &image, QPoint p)
 
 inline int levelOption(Level level) { return 1 + static_cast<int>(level); }
 inline int letterOption(char letter) { return 4 + (letter - 'A'); }
+inline int levelCard(Level level) { return 2 + static_cast<int>(level); }
+inline int gradePicture(int mark) { return 33 + mark; }
 inline int firstIllustration(Level level) { return 5 + 10 * static_cast<int>(level); }
 
 inline QColor indicatorColour(const Form1 &form, int k)
@@ -88,24 +99,19 @@ inline QColor indicatorColour(const Form1 &form, int k)
     return form.Label(k + 5)->palette().color(QPalette::Window);
 }
 
-inline int stepOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyStep : l == Level::Medium ? s.MediumStep : s.HardStep;
-}
-inline int scoreOf(const AttemptState &s, Level l)
-{
-    return l == Level::Easy ? s.EasyScore : l == Level::Medium ? s.MediumScore : s.HardScore;
-}
+inline int stepOf(const AttemptState &s, Level l) { return s.step(l); }
+inline int scoreOf(const AttemptState &s, Level l) { return s.score(l); }
 
 // Clicks as a pupil does, one word a click: "ok", "easy", "medium", "hard",
 // "start" or "next" (Command2), "grade", or a letter "A" to "D".
 inline void play(Form1 &form, const QString &script)
 {
     for (const QString &word : script.split(' ', Qt::SkipEmptyParts)) {
+        const auto level = std::find_if(kLevels.begin(), kLevels.end(), [&](Level l) { return word == levelWord(l); });
         if (word == "ok")
             clickOn(form, form.Command(3));
-        else if (word == "easy" || word == "medium" || word == "hard")
-            clickOn(form, form.Option(word == "easy" ? 1 : word == "medium" ? 2 : 3));
+        else if (level != kLevels.end())
+            clickOn(form, form.Option(levelOption(*level)));
         else if (word == "start" || word == "next")
             clickOn(form, form.Command(2));
         else if (word == "grade")
@@ -117,14 +123,21 @@ inline void play(Form1 &form, const QString &script)
     }
 }
 
-// Plays one test by clicking as a pupil does: "Ok", the level, "начать", then
-// for each question the letter given ('-': choose nothing new) and "ввод".
-inline void playTest(Form1 &form, Level level, const QString &letters)
+// " A next B next …": for each question the letter given ('-': choose
+// nothing new), then "ввод".
+inline QString answering(const QString &letters)
 {
-    QString script = QString("ok %1 start").arg(level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard");
+    QString script;
     for (QChar letter : letters)
         script += letter == '-' ? QString(" next") : QString(" %1 next").arg(letter);
-    play(form, script);
+    return script;
+}
+
+// Plays one test by clicking as a pupil does: "Ok", the level, "начать",
+// then the answers.
+inline void playTest(Form1 &form, Level level, const QString &letters)
+{
+    play(form, QString("ok %1 start").arg(levelWord(level)) + answering(letters));
 }
 
 // Answers with exactly `right` right letters: the first ones right, the rest

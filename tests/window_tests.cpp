@@ -1,8 +1,34 @@
 // The window as the pupil first meets it: layout, looks, waiting state.
+#include "expected_controls.h"
 #include "window_fixture.h"
 
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Why a text is not one line of Russian; empty when it is.
+QString notOneRussianLine(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return "empty";
+    auto breaksTheLine = [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+               || c.category() == QChar::Separator_Paragraph;
+    };
+    if (std::any_of(text.begin(), text.end(), breaksTheLine))
+        return "not one line";
+    auto cyrillic = [](QChar c) { return c.script() == QChar::Script_Cyrillic; };
+    auto foreignLetter = [&](QChar c) { return c.isLetter() && !cyrillic(c); };
+    if (std::any_of(text.begin(), text.end(), foreignLetter) || !std::any_of(text.begin(), text.end(), cyrillic))
+        return "not Russian";
+    return {};
+}
+
+} // namespace
 
 class WindowTests : public QObject
 {
@@ -17,6 +43,7 @@ private slots:
     void waitingState();
     void looks_data();
     void looks();
+    void noControlBesidesTheTable();
     void clientAreaAndCaption();
     void tabReachesOnlyOk();
     void tabOrderOfEveryButton_data();
@@ -36,6 +63,35 @@ private slots:
     void clicksDecodeNothing();
 
 private:
+    // The colour the layout names; the desktop's are the window's palette's.
+    QColor expectedColour(expected_layout::Colour c) const
+    {
+        using C = expected_layout::Colour;
+        switch (c.source) {
+        case C::Rgb: return QColor(c.rgb);
+        case C::DesktopButtonText: return form->palette().color(QPalette::Active, QPalette::ButtonText);
+        case C::DesktopHighlight: return form->palette().color(QPalette::Active, QPalette::Highlight);
+        case C::None: break;
+        }
+        return {};
+    }
+    // The control that Form1's accessor gives for a name: Option6, Image1(0).
+    QWidget *byAccessor(const QString &name) const
+    {
+        static const QRegularExpression parts("^([A-Za-z]+)(\\d+)(\\(0\\))?$");
+        const auto m = parts.match(name);
+        const QString kind = m.captured(1);
+        const int n = m.captured(2).toInt();
+        if (kind == "Command")
+            return form->Command(n);
+        if (kind == "Frame")
+            return form->Frame(n);
+        if (kind == "Option")
+            return form->Option(n);
+        if (kind == "Label")
+            return form->Label(n);
+        return form->Image(n);
+    }
     QWidget *control(const QString &name) const
     {
         auto *w = form->findChild<QWidget *>(name);
@@ -86,86 +142,105 @@ void WindowTests::waitingState()
 
 void WindowTests::looks_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<QColor>("text"); // invalid: the desktop's own colour
-    QTest::addColumn<int>("fontPx");
-
-    using namespace colour;
-    const QColor dark = background;
-    QTest::newRow("Ok") << "Command3" << QRect(96, 408, 137, 41) << "Ok" << grey << QColor() << 20;
-    QTest::newRow("start") << "Command2" << QRect(168, 408, 137, 41) << "начать" << green << QColor() << 20;
-    QTest::newRow("grade") << "Command1" << QRect(24, 408, 137, 41) << "оценка" << red << QColor() << 20;
-    QTest::newRow("answer frame") << "Frame3" << QRect(328, 128, 457, 337) << "варианты ответов" << dark << red << 16;
-    QTest::newRow("question frame") << "Frame2" << QRect(328, 0, 457, 121) << "вопрос" << dark << red << 16;
-    QTest::newRow("level frame") << "Frame1" << QRect(16, 0, 297, 65) << "выбор уровня сложности" << dark << red << 16;
-    QTest::newRow("D") << "Option7" << QRect(8, 264, 57, 41) << "D" << grey << navy << 24;
-    QTest::newRow("A") << "Option4" << QRect(8, 40, 57, 41) << "A" << grey << navy << 24;
-    QTest::newRow("answer D text") << "Label5" << QRect(72, 256, 377, 65) << "" << grey << navy << 20;
-    QTest::newRow("answer B text") << "Label3" << QRect(72, 104, 377, 73) << "" << grey << navy << 20;
-    QTest::newRow("prompt") << "Label1" << QRect(8, 24, 441, 89) << "" << grey << navy << 24;
-    QTest::newRow("hard") << "Option3" << QRect(200, 32, 89, 25) << "сложный" << grey << navy << 13;
-    QTest::newRow("easy") << "Option1" << QRect(8, 32, 89, 25) << "простой" << grey << navy << 13;
-    QTest::newRow("indicator 1") << "Label6" << QRect(40, 480, 73, 25) << "1" << grey << QColor(Qt::white) << 16;
-    QTest::newRow("indicator 2") << "Label7" << QRect(112, 480, 73, 25) << "2" << grey << QColor(Qt::white) << 16;
-    QTest::newRow("indicator 10") << "Label15" << QRect(688, 480, 73, 25) << "10" << grey << QColor(Qt::white) << 16;
-    QTest::newRow("end picture") << "Image39" << QRect(16, 88, 297, 297) << "" << QColor() << QColor() << 0;
-    QTest::newRow("title picture") << "Image1(0)" << QRect(16, 88, 297, 297) << "" << QColor() << QColor() << 0;
+    QTest::addColumn<int>("row"); // in the table of expected controls
+    for (int row = 0; row < int(kExpectedControls.size()); ++row)
+        QTest::newRow(kExpectedControls[row].name) << row;
 }
 
+// Each control as the layout gives it: container, place, size, caption,
+// the colours of the palette roles it paints with, font and look.
 void WindowTests::looks()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(QColor, background);
-    QFETCH(QColor, text);
-    QFETCH(int, fontPx);
+    QFETCH(int, row);
+    using namespace expected_layout;
+    const ExpectedControl &want = kExpectedControls[row];
+    const QString name = QString::fromLatin1(want.name);
     QWidget *w = control(name);
-    QCOMPARE(w->geometry(), geometry);
-
-    const auto *button = qobject_cast<QPushButton *>(w);
-    if (button) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(w->palette().color(QPalette::Button), background);
-        const QColor ink = w->palette().color(QPalette::Active, QPalette::ButtonText);
-        QCOMPARE(ink, text.isValid() ? text : QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
-        // A disabled button keeps the toolkit's greyed caption.
-        QVERIFY(w->palette().color(QPalette::Disabled, QPalette::ButtonText) != ink);
-    } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
-        QCOMPARE(frame->title(), caption);
-        QCOMPARE(w->palette().color(QPalette::Window), background);
-        QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), text);
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(w->palette().color(QPalette::Window), background);
-        // Labels keep their colours inside a disabled frame.
-        QCOMPARE(w->palette().color(QPalette::Disabled, QPalette::WindowText), text);
-        QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), text);
-        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-        QVERIFY(label->wordWrap());
+    QCOMPARE(byAccessor(name), w);
+    QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(want.in));
+    QCOMPARE(w->geometry(), want.place);
+    QCOMPARE(w->focusPolicy() != Qt::NoFocus, want.look == Graphical);
+    if (want.look == Picture) {
+        QVERIFY(qobject_cast<PictureBox *>(w));
+        return;
     }
-    if (fontPx) {
+
+    const QString caption = QString::fromUtf8(want.caption);
+    QPalette::ColorRole backRole = QPalette::Window, textRole = QPalette::WindowText;
+    QList<QPalette::ColorGroup> textGroups{QPalette::Active, QPalette::Inactive};
+    QPoint plainBackground(w->width() - 3, w->height() - 3); // away from text and border
+    if (want.look == Graphical) {
+        auto *button = qobject_cast<QPushButton *>(w);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        backRole = QPalette::Button;
+        textRole = QPalette::ButtonText;
+        plainBackground = QPoint(6, 6); // inside the edge and the focus mark
+        // A disabled button keeps the toolkit's greyed caption.
+        QVERIFY(w->palette().color(QPalette::Disabled, QPalette::ButtonText)
+                != expectedColour(want.text));
+    } else if (want.look == FrameLine) {
+        auto *frame = qobject_cast<QGroupBox *>(w);
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), caption);
+        plainBackground = QPoint(1, 1); // above the frame line, left of the caption
+    } else {
+        auto *label = qobject_cast<QLabel *>(w);
+        QVERIFY(label);
+        if (want.caption)
+            QCOMPARE(label->text(), caption);
+        else
+            QVERIFY2(notOneRussianLine(label->text()).isEmpty(),
+                     qPrintable(notOneRussianLine(label->text()) + ": " + label->text()));
+        if (want.look == BorderCentred) {
+            QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+            QVERIFY(label->wordWrap());
+        } else {
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        }
+        // Labels keep their colours inside a disabled frame.
+        textGroups << QPalette::Disabled;
+    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(w->palette().color(group, backRole), expectedColour(want.background));
+    for (QPalette::ColorGroup group : textGroups)
+        QCOMPARE(w->palette().color(group, textRole), expectedColour(want.text));
+    QCOMPARE(colourAt(shown(w, w->rect()), plainBackground), expectedColour(want.background));
+
+    if (want.fontPx) {
         const QFontInfo info(w->font());
         QCOMPARE(info.family(), QString("Liberation Sans"));
         QVERIFY(info.bold());
-        QCOMPARE(info.pixelSize(), fontPx);
+        QCOMPARE(info.pixelSize(), want.fontPx);
+    } else { // the window's default font
+        QVERIFY(!w->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(w->font(), form->font());
     }
-    QCOMPARE(w->focusPolicy() != Qt::NoFocus, button != nullptr);
+}
+
+// The window builds the controls of the table and no others.
+void WindowTests::noControlBesidesTheTable()
+{
+    QStringList listed, built;
+    for (const ExpectedControl &c : kExpectedControls)
+        listed << QString::fromLatin1(c.name);
+    for (QWidget *w : form->findChildren<QWidget *>())
+        built << w->objectName();
+    listed.sort();
+    built.sort();
+    QCOMPARE(built, listed);
 }
 
 void WindowTests::clientAreaAndCaption()
 {
     QCOMPARE(form->size(), QSize(800, 539));
-    QVERIFY(!form->windowTitle().isEmpty());
+    // The caption the desktop shows: one line of Russian.
+    const QString title = form->windowHandle()->title();
+    QCOMPARE(title, form->windowTitle());
+    QVERIFY2(notOneRussianLine(title).isEmpty(), qPrintable(notOneRussianLine(title) + ": " + title));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
     QCOMPARE(form->palette().color(QPalette::Window), colour::background);
-    QVERIFY(!form->Label(16)->text().isEmpty());
-    QCOMPARE(form->Label(16)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Highlight));
-    QCOMPARE(form->Label(16)->geometry(), QRect(216, 520, 329, 25));
     // Centred on the screen (the end-to-end test checks it exactly on a real display).
     const QRect screen = form->screen()->availableGeometry();
     // The frame's size is known only once shown, so allow for its border.
