@@ -97,6 +97,6 @@ close_program() {
 }
 
 # Where the controls are, in the client area.
-ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44)
+ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44) medium=(164 44) hard=(260 44)
 letter_y=(188 268 348 412) # A to D, at x 364
 choose() { click 364 "${letter_y[$(($(printf '%d' "'$1") - 65))]}"; }
