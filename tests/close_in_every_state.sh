@@ -29,6 +29,7 @@ for state in waiting level-choice ready asking finished graded; do
       start | next) click "${start[@]}" ;;
       grade) click "${grade[@]}" ;;
       [A-D]) choose "$step" ;;
+      *) fail "$state: unknown step \"$step\"" ;;
     esac
   done
   expect_picture "${picture[$state]}" "$state"

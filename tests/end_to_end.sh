@@ -30,8 +30,8 @@ shot waiting
 # --- a disabled level button does nothing --------------------------------
 # Had a click on it gone through, its card would show once "Ok", clicked
 # after it, has shown the start button.
-click 60 44
-click 260 44
+click "${easy[@]}"
+click "${hard[@]}"
 click "${ok_button[@]}"
 expect_pixel 176 416 0,128,0 "the face of the start button after Ok"
 expect_pixel 32 416 192,0,0 "the face of the grade button after Ok"

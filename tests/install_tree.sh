@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a packager does: installs the built program under a prefix of their
 # own, where everything must land and the desktop entry must validate; and
-# configures the project without tests, which must then build no test program.
+# configures the project without tests, which must then define no test and
+# build the program.
 # Usage: install_tree.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -27,12 +28,21 @@ grep -qx 'Exec=physics-test' "$entry" || fail "the desktop entry does not start 
   fail "the 32 x 32 icon is not 32 x 32"
 [[ -x $prefix/bin/physics-test ]] || fail "the program is not executable"
 
-# Without tests: the program and its pictures, and no test or bench program.
-cmake -S "$source" -B "$work/no-tests" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON \
+# Without tests: the program builds, and no test or test program is defined.
+# Qt Test is kept out of reach, so that configuring fails if anything still
+# asks for it. CMake's file API lists the targets, whatever the generator.
+mkdir -p "$work/no-tests/.cmake/api/v1/query"
+touch "$work/no-tests/.cmake/api/v1/query/codemodel-v2"
+cmake -S "$source" -B "$work/no-tests" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
   >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configuring without tests failed"; }
-targets=$(cmake --build "$work/no-tests" --target help)
-grep -q '\.\.\. physics-test$' <<<"$targets" || fail "no program target without tests"
+targets=$(sed -n 's/.*"name" *: *"\([^"]*\)".*/\1/p' "$work/no-tests/.cmake/api/v1/reply"/codemodel-v2-*.json)
+grep -qx 'physics-test' <<<"$targets" || fail "no program target without tests"
 if grep -E '_tests|_probe|send_close|startup_bench' <<<"$targets"; then
-  fail "test programs are built without tests"
+  fail "test programs are defined without tests"
 fi
+listed=$(cd "$work/no-tests" && ctest -N)
+grep -qx 'Total Tests: 0' <<<"$listed" || fail "tests are defined without tests:"$'\n'"$listed"
+cmake --build "$work/no-tests" --target physics-test -j"$(nproc)" >"$work/build.log" 2>&1 ||
+  { tail -n 30 "$work/build.log" >&2; fail "the program does not build without tests"; }
+[[ -x $work/no-tests/physics-test ]] || fail "no program built without tests"
 echo "install tree: 1 passed, 0 failed"

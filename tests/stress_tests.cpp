@@ -22,11 +22,25 @@ struct Snapshot {
     int coloured = 0;          // indicators green or red
 };
 
-// Checks the window against the state table and says which state it is in.
-// Returns an empty string when all holds, else what is wrong.
-QString classify(const Form1 &f, Snapshot &out)
+const char *const kPhaseNames[] = {"waiting", "level choice", "ready", "asking", "finished", "graded"};
+const char *const kLevelNames[] = {"easy", "medium", "hard"};
+QString nameOf(Phase p) { return kPhaseNames[int(p)]; }
+
+// What every phase is checked against, read off the window once.
+struct Look {
+    int step = 0;                                  // counter of the played or chosen level
+    bool levelChoiceOn = false, answersOn = false; // each frame with its options; else both off
+    int checkedLevels = 0, checkedLetters = 0;
+    bool textsEmpty = true;                        // the question and its four answers
+    int shownIndicators = 0, coloured = 0, greens = 0;
+    int top = 0; // the picture on show
+    QString caption;
+    bool c1v = false, c1e = false, c2v = false, c2e = false, c3v = false, c3e = false; // Command1..3
+};
+
+// The counters and scores: in range, and naming one level at the most.
+QString checkCounters(const AttemptState &s, Snapshot &out)
 {
-    const AttemptState &s = f.state();
     for (Level l : kLevels) {
         if (stepOf(s, l) < 0 || stepOf(s, l) > 11)
             return "a counter left 0 to 11";
@@ -39,111 +53,120 @@ QString classify(const Form1 &f, Snapshot &out)
             ++levelsInPlay;
             out.level = l;
         }
-    if (levelsInPlay > 1)
-        return "two levels have a counter or score";
+    return levelsInPlay > 1 ? "two levels have a counter or score" : QString();
+}
 
+// Reads the controls into `look`, checking what holds in every phase: frames
+// and their options agree, one option a group, indicators shown 1 to k in
+// their three colours.
+QString readLook(const Form1 &f, Look &look)
+{
     auto vis = [](const QWidget *w) { return ownVisible(w); };
     auto en = [](const QWidget *w) { return ownEnabled(w); };
-    const bool levelChoiceOn = en(f.Frame(1)) && en(f.Option(1)) && en(f.Option(2)) && en(f.Option(3));
+    look.levelChoiceOn = en(f.Frame(1)) && en(f.Option(1)) && en(f.Option(2)) && en(f.Option(3));
     const bool levelChoiceOff = !en(f.Frame(1)) && !en(f.Option(1)) && !en(f.Option(2)) && !en(f.Option(3));
     bool answersOn = en(f.Frame(2)) && en(f.Frame(3)), answersOff = !en(f.Frame(2)) && !en(f.Frame(3));
     for (int n = 4; n <= 7; ++n) {
         answersOn = answersOn && en(f.Option(n));
         answersOff = answersOff && !en(f.Option(n));
     }
-    if (!(levelChoiceOn || levelChoiceOff) || !(answersOn || answersOff))
+    look.answersOn = answersOn;
+    if (!(look.levelChoiceOn || levelChoiceOff) || !(answersOn || answersOff))
         return "a frame and its options disagree";
-    int checkedLevels = 0;
     for (int n = 1; n <= 3; ++n)
-        checkedLevels += f.Option(n)->isChecked();
-    int checkedLetters = 0;
+        look.checkedLevels += f.Option(n)->isChecked();
     for (int n = 4; n <= 7; ++n)
-        checkedLetters += f.Option(n)->isChecked();
-    if (checkedLevels > 1 || checkedLetters > 1)
+        look.checkedLetters += f.Option(n)->isChecked();
+    if (look.checkedLevels > 1 || look.checkedLetters > 1)
         return "two options of one group are chosen";
 
-    bool textsEmpty = true;
     for (int n = 1; n <= 5; ++n)
-        textsEmpty = textsEmpty && f.Label(n)->text().isEmpty();
-    int shownIndicators = 0, coloured = 0, greens = 0;
+        look.textsEmpty = look.textsEmpty && f.Label(n)->text().isEmpty();
     for (int k = 1; k <= 10; ++k) {
         const QColor c = indicatorColour(f, k);
         if (c != colour::grey && c != colour::green && c != colour::red)
             return "an indicator has a foreign colour";
         if (vis(f.Label(k + 5))) {
-            if (shownIndicators != k - 1)
+            if (look.shownIndicators != k - 1)
                 return "the shown indicators are not 1 to k";
-            ++shownIndicators;
+            ++look.shownIndicators;
         }
-        coloured += c != colour::grey;
-        greens += c == colour::green;
+        look.coloured += c != colour::grey;
+        look.greens += c == colour::green;
     }
-    const int top = topVisiblePicture(f);
-    const QString caption = f.Command(2)->text();
-    const bool c1v = vis(f.Command(1)), c1e = en(f.Command(1)), c2v = vis(f.Command(2)), c2e = en(f.Command(2)),
-               c3v = vis(f.Command(3)), c3e = en(f.Command(3));
-    const int step = stepOf(s, out.level);
-    out.score = scoreOf(s, out.level);
-    out.coloured = coloured;
-    if (!c3e)
-        return "Ok disabled";
+    look.top = topVisiblePicture(f);
+    look.caption = f.Command(2)->text();
+    look.c1v = vis(f.Command(1)), look.c1e = en(f.Command(1));
+    look.c2v = vis(f.Command(2)), look.c2e = en(f.Command(2));
+    look.c3v = vis(f.Command(3)), look.c3e = en(f.Command(3));
+    return {};
+}
 
-    if (c3v) { // waiting or graded
-        if (c1v || c2v || c2e || !levelChoiceOff || !answersOff || !textsEmpty || shownIndicators || coloured
-            || step != 0)
-            return "Ok is shown beside a state that is not waiting or graded";
-        if (caption == QString("начать")) {
-            out.phase = Phase::Waiting;
-            if (top != 1 || c1e || out.score != 0 || checkedLevels || checkedLetters)
-                return "waiting state broken";
-            return {};
-        }
-        out.phase = Phase::Graded;
-        if (caption != QString("ввод"))
-            return "graded with a wrong caption";
-        const int expectedTop = out.level == Level::Easy ? (out.score >= 8 ? 36 : 35)
-                                : out.level == Level::Medium ? (out.score >= 8 ? 37 : out.score >= 5 ? 36 : 35)
-                                : (out.score >= 9 ? 38 : out.score >= 7 ? 37 : out.score >= 4 ? 36 : 35);
-        if (top != expectedTop || !vis(f.Image(35)))
-            return QString("graded shows Image%1, not Image%2").arg(top).arg(expectedTop);
-        for (int n = 2; n <= 34; ++n)
-            if (vis(f.Image(n)))
-                return "a card or question picture survives grading";
+// Ok shown: waiting for the first attempt, or one graded.
+QString classifyOkShown(const Form1 &f, const Look &look, Snapshot &out)
+{
+    if (look.c1v || look.c2v || look.c2e || look.levelChoiceOn || look.answersOn || !look.textsEmpty
+        || look.shownIndicators || look.coloured || look.step != 0)
+        return "Ok is shown beside a state that is not waiting or graded";
+    if (look.caption == QString("начать")) {
+        out.phase = Phase::Waiting;
+        if (look.top != 1 || look.c1e || out.score != 0 || look.checkedLevels || look.checkedLetters)
+            return "waiting state broken";
         return {};
     }
-    if (!c1v || !c2v)
-        return "Ok hidden but the test buttons not shown";
-    if (levelChoiceOn) { // level choice or ready
-        if (c1e || !answersOff || !textsEmpty || shownIndicators || coloured || step != 0 || caption != "начать")
-            return "level choice broken";
-        for (Level l : kLevels)
-            if (stepOf(s, l) != 0 || scoreOf(s, l) != 0)
-                return "level choice with a counter or score";
-        if (!c2e) {
-            out.phase = Phase::LevelChoice;
-            return top == 1 ? QString() : "level choice shows a picture";
-        }
-        out.phase = Phase::Ready;
-        if (checkedLevels != 1)
-            return "ready without a chosen level";
-        for (int n = 1; n <= 3; ++n)
-            if (f.Option(n)->isChecked())
-                out.level = kLevels[n - 1];
-        return top == 2 + int(out.level) ? QString() : "ready shows the wrong card";
+    out.phase = Phase::Graded;
+    if (look.caption != QString("ввод"))
+        return "graded with a wrong caption";
+    const int expectedTop = out.level == Level::Easy ? (out.score >= 8 ? 36 : 35)
+                            : out.level == Level::Medium ? (out.score >= 8 ? 37 : out.score >= 5 ? 36 : 35)
+                            : (out.score >= 9 ? 38 : out.score >= 7 ? 37 : out.score >= 4 ? 36 : 35);
+    if (look.top != expectedTop || !ownVisible(f.Image(35)))
+        return QString("graded shows Image%1, not Image%2").arg(look.top).arg(expectedTop);
+    for (int n = 2; n <= 34; ++n)
+        if (ownVisible(f.Image(n)))
+            return "a card or question picture survives grading";
+    return {};
+}
+
+// The level buttons on: choosing a level, or one chosen and ready to start.
+QString classifyLevelChoice(const Form1 &f, const Look &look, Snapshot &out)
+{
+    if (look.c1e || look.answersOn || !look.textsEmpty || look.shownIndicators || look.coloured || look.step != 0
+        || look.caption != "начать")
+        return "level choice broken";
+    for (Level l : kLevels)
+        if (stepOf(f.state(), l) != 0 || scoreOf(f.state(), l) != 0)
+            return "level choice with a counter or score";
+    if (!look.c2e) {
+        out.phase = Phase::LevelChoice;
+        return look.top == 1 ? QString() : "level choice shows a picture";
     }
-    // asking or finished: the played level is the chosen one
-    if (checkedLevels != 1 || !f.Option(levelOption(out.level))->isChecked())
+    out.phase = Phase::Ready;
+    if (look.checkedLevels != 1)
+        return "ready without a chosen level";
+    for (int n = 1; n <= 3; ++n)
+        if (f.Option(n)->isChecked())
+            out.level = kLevels[n - 1];
+    return look.top == 2 + int(out.level) ? QString() : "ready shows the wrong card";
+}
+
+// A level in play: asking its questions, or all ten answered.
+QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
+{
+    if (look.checkedLevels != 1 || !f.Option(levelOption(out.level))->isChecked())
         return "playing a level that is not chosen";
-    if (caption != QString("ввод"))
+    if (look.caption != QString("ввод"))
         return "playing with a wrong caption";
-    if (out.score != greens)
+    if (out.score != look.greens)
         return "the score is not the number of green indicators";
-    if (answersOn) {
+    const int step = look.step;
+    if (look.answersOn) {
         out.phase = Phase::Asking;
         out.k = step;
-        if (c1e || !c2e || step < 1 || step > 10 || shownIndicators != step || coloured != step - 1)
+        if (look.c1e || !look.c2e || step < 1 || step > 10 || look.shownIndicators != step
+            || look.coloured != step - 1)
             return "asking state broken";
-        if (top != 5 + 10 * int(out.level) + step - 1)
+        if (look.top != firstIllustration(out.level) + step - 1)
             return "asking shows the wrong picture";
         const ExpectedQuestion &q = expectedQuestion(out.level, step);
         if (f.Label(1)->text() != QString::fromUtf8(q.prompt) || f.Label(5)->text() != QString::fromUtf8(q.answers[3]))
@@ -151,9 +174,34 @@ QString classify(const Form1 &f, Snapshot &out)
         return {};
     }
     out.phase = Phase::Finished;
-    if (!c1e || c2e || step != 11 || shownIndicators != 10 || coloured != 10 || !textsEmpty || top != 39)
+    if (!look.c1e || look.c2e || step != 11 || look.shownIndicators != 10 || look.coloured != 10 || !look.textsEmpty
+        || look.top != 39)
         return "finished state broken";
     return {};
+}
+
+// Checks the window against the state table and says which state it is in.
+// Returns an empty string when all holds, else what is wrong.
+QString classify(const Form1 &f, Snapshot &out)
+{
+    Look look;
+    QString problem = checkCounters(f.state(), out);
+    if (problem.isEmpty())
+        problem = readLook(f, look);
+    if (!problem.isEmpty())
+        return problem;
+    look.step = stepOf(f.state(), out.level);
+    out.score = scoreOf(f.state(), out.level);
+    out.coloured = look.coloured;
+    if (!look.c3e)
+        return "Ok disabled";
+    if (look.c3v)
+        return classifyOkShown(f, look, out);
+    if (!look.c1v || !look.c2v)
+        return "Ok hidden but the test buttons not shown";
+    if (look.levelChoiceOn)
+        return classifyLevelChoice(f, look, out);
+    return classifyPlaying(f, look, out);
 }
 
 bool legalStep(const Snapshot &a, const Snapshot &b)
@@ -178,6 +226,37 @@ bool legalStep(const Snapshot &a, const Snapshot &b)
     return false;
 }
 
+// What a run has seen: the phases it reached and the attempts it graded, by
+// level. A run that missed any of them has not tested what it claims to.
+struct Coverage {
+    bool reached[6] = {};
+    int graded[3] = {};
+
+    void note(const Snapshot &before, const Snapshot &after)
+    {
+        reached[int(after.phase)] = true;
+        if (before.phase == Phase::Finished && after.phase == Phase::Graded)
+            ++graded[int(before.level)];
+    }
+    int attempts() const { return graded[0] + graded[1] + graded[2]; }
+    // Empty when it has seen everything.
+    QString missing() const
+    {
+        QStringList phases, levels, parts;
+        for (int p = 0; p < 6; ++p)
+            if (!reached[p])
+                phases << kPhaseNames[p];
+        for (int l = 0; l < 3; ++l)
+            if (!graded[l])
+                levels << kLevelNames[l];
+        if (!phases.isEmpty())
+            parts << "never reached " + phases.join(", ");
+        if (!levels.isEmpty())
+            parts << "never graded " + levels.join(", ");
+        return parts.join("; ");
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -193,7 +272,8 @@ int main(int argc, char **argv)
     Snapshot before;
     QString problem = classify(*form, before);
     QList<QWidget *> controls = form->findChildren<QWidget *>();
-    int attempts = 0;
+    Coverage seen;
+    seen.note(before, before);
     for (qint64 i = 0; i < events && problem.isEmpty(); ++i) {
         QString event;
         const int kind = random.bounded(100);
@@ -228,16 +308,22 @@ int main(int argc, char **argv)
         Snapshot after;
         problem = classify(*form, after);
         if (problem.isEmpty() && !legalStep(before, after))
-            problem = QString("illegal step from state %1 (question %2) to %3 (question %4)")
-                          .arg(int(before.phase)).arg(before.k).arg(int(after.phase)).arg(after.k);
-        attempts += before.phase == Phase::Finished && after.phase == Phase::Graded;
+            problem = QString("illegal step from %1 (question %2) to %3 (question %4)")
+                          .arg(nameOf(before.phase)).arg(before.k).arg(nameOf(after.phase)).arg(after.k);
+        seen.note(before, after);
         if (!problem.isEmpty())
             std::fprintf(stderr, "FAIL: seed %u, event %lld (%s): %s\n", seed, i, qPrintable(event),
                          qPrintable(problem));
         before = after;
     }
+    if (problem.isEmpty() && !seen.missing().isEmpty()) {
+        problem = seen.missing();
+        std::fprintf(stderr, "FAIL: seed %u, %lld events: %s; a run must reach every state and grade each level\n",
+                     seed, events, qPrintable(problem));
+    }
     const bool passed = problem.isEmpty();
-    std::printf("stress: %lld random events, seed %u, %d attempts graded\n", events, seed, attempts);
+    std::printf("stress: %lld random events, seed %u, %d attempts graded (%d easy, %d medium, %d hard)\n", events,
+                seed, seen.attempts(), seen.graded[0], seen.graded[1], seen.graded[2]);
     std::printf("%d passed, %d failed\n", passed ? 1 : 0, passed ? 0 : 1);
     return passed ? 0 : 1;
 }

@@ -14,7 +14,7 @@ source "$root/tests/x11_session.sh"
 
 start_program
 click "${ok_button[@]}"
-click 164 44 # medium
+click "${medium[@]}"
 expect_picture Image3 "the medium card"
 click "${start[@]}"
 # Medium: D A B A D …; the third answered wrong, question 5 on show with C chosen.

@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are
 # missing, then configures and builds into build/ (or $BUILD_DIR), passing
-# its arguments on to cmake.
+# the rest of its arguments on to cmake.
+#   tools/setup.sh program [CMAKE_ARGS...]  what the program needs; builds the program alone
+#   tools/setup.sh tests [CMAKE_ARGS...]    that and what the tests need; builds everything,
+#                                           with the tests on whatever the folder had before
 set -euo pipefail
 
-packages=(
+program_packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libx11-dev
   librsvg2-bin fontconfig
   fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-dejavu-core fonts-roboto-slab
-  xvfb xdotool x11-utils imagemagick desktop-file-utils
 )
+test_packages=(xvfb xdotool x11-utils openbox imagemagick desktop-file-utils)
+
+case ${1:-} in
+  program) packages=("${program_packages[@]}") configure=() build_args=(--target physics-test) ;;
+  tests) packages=("${program_packages[@]}" "${test_packages[@]}") configure=(-DBUILD_TESTING=ON) build_args=() ;;
+  *) echo "usage: tools/setup.sh program|tests [CMAKE_ARGS...]" >&2; exit 2 ;;
+esac
+shift
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,5 +47,5 @@ fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-build}
 [[ $build == /* ]] || build=$root/$build
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)" "${build_args[@]}"
