@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QScreen>
 
+#include <algorithm>
+
 class WindowTests : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ private slots:
     void everyPictureReadyOnceShown();
     void buttonFaces_data();
     void buttonFaces();
+    void frameLines_data();
+    void frameLines();
     void everyDevicePixelPainted_data();
     void everyDevicePixelPainted();
     void picturesFollowTheScreenRatio();
@@ -398,6 +402,114 @@ void WindowTests::buttonFaces()
     QCOMPARE(captionInk, caption.isValid());
     if (!caption.isValid())
         QVERIFY(!ownEnabled(button) || !button->isEnabled());
+}
+
+// Each frame draws a classic etched line, dark grey with white just below
+// and right of it, visible on the window's dark background, at the height of
+// its caption's middle. The caption, at the left, breaks the line with a gap
+// either side; it is in the frame's text colour and font when the frame is
+// enabled and greyed when not. Inside the line the frame shows its own
+// background colour, exactly.
+void WindowTests::frameLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("clicks"); // from the waiting state
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("level frame, disabled") << "Frame1" << "" << false;
+    QTest::newRow("level frame, enabled") << "Frame1" << "ok" << true;
+    QTest::newRow("question frame, disabled") << "Frame2" << "ok" << false;
+    QTest::newRow("question frame, enabled") << "Frame2" << "ok easy start" << true;
+    QTest::newRow("answer frame, disabled") << "Frame3" << "" << false;
+    QTest::newRow("answer frame, enabled") << "Frame3" << "ok easy start A" << true;
+}
+
+void WindowTests::frameLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, clicks);
+    QFETCH(bool, enabled);
+    play(*form, clicks);
+    auto *frame = qobject_cast<QGroupBox *>(control(name));
+    QCOMPARE(frame->isEnabled(), enabled);
+    const QImage image = shown(frame, frame->rect());
+    const qreal ratio = image.devicePixelRatio();
+    const int lineWidth = qMax(1, int(ratio));
+    const QColor darkGrey = frame->palette().color(QPalette::Active, QPalette::Dark);
+    QVERIFY2(darkGrey.saturation() == 0 && darkGrey.lightness() > 96 && darkGrey.lightness() < 192,
+             qPrintable(darkGrey.name()));
+    const QRgb dark = darkGrey.rgb(), white = qRgb(255, 255, 255);
+    QCOMPARE(frame->palette().color(QPalette::Active, QPalette::Light).rgb(), white);
+    const QRgb background = colour::background.rgb(), red = colour::red.rgb();
+    const QRgb grey = frame->palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
+    auto at = [&](int x, int y) { return image.pixel(x, y); };
+    auto onLine = [&](int x, int y) { return at(x, y) == dark || at(x, y) == white; };
+    // Dark grey for one line width, then white for one, from (x, y) along step.
+    auto etched = [&](int x, int y, QPoint step) {
+        for (int i = 0; i < 2 * lineWidth; ++i, x += step.x(), y += step.y())
+            if (at(x, y) != (i < lineWidth ? dark : white))
+                return false;
+        return true;
+    };
+
+    // The caption: whatever is neither background nor line above the controls.
+    int controlsTop = frame->height();
+    QList<QRect> controls; // in device pixels, with a device pixel to spare
+    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        controlsTop = qMin(controlsTop, child->y());
+        const QRectF g = child->geometry();
+        controls << QRectF(g.topLeft() * ratio, g.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    QRect caption;
+    bool frameTextColour = false, greyed = false;
+    for (int y = 0; y < int(controlsTop * ratio); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (at(x, y) != background && !onLine(x, y)) {
+                caption |= QRect(x, y, 1, 1);
+                frameTextColour = frameTextColour || at(x, y) == red;
+                greyed = greyed || at(x, y) == grey;
+            }
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(frameTextColour, enabled);
+    QCOMPARE(greyed, !enabled);
+    const QFontMetrics metrics(frame->font());
+    const int advance = metrics.horizontalAdvance(frame->title());
+    QVERIFY2(qAbs(caption.width() / ratio - advance) <= 3, qPrintable(QString("caption %1 wide").arg(caption.width())));
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            QVERIFY2(!onLine(x, y), qPrintable(QString("line at (%1,%2), in the caption").arg(x).arg(y)));
+
+    // The top edge: through the caption's middle (its letters' middle, give or
+    // take a quarter of its height), left and right of it, with a gap.
+    int line = 0;
+    const int rightOfCaption = caption.right() + int(4 * ratio);
+    while (line < caption.bottom() && at(rightOfCaption, line) != dark)
+        ++line;
+    QVERIFY2(qAbs(line - caption.center().y()) <= metrics.height() / 4.0 * ratio,
+             qPrintable(QString("line at %1, caption from %2 to %3").arg(line).arg(caption.top()).arg(caption.bottom())));
+    for (int x = rightOfCaption; x < image.width() - 2 * lineWidth; ++x)
+        QVERIFY2(etched(x, line, {0, 1}), qPrintable(QString("no line at x %1").arg(x)));
+    for (int x = 2 * lineWidth; x < caption.left() - int(4 * ratio); ++x)
+        QVERIFY2(etched(x, line, {0, 1}), qPrintable(QString("no line at x %1").arg(x)));
+    QVERIFY(!onLine(caption.left() - 1, line));
+    QVERIFY(!onLine(caption.right() + 1, line));
+    // The other three edges, the white outermost on the bottom and right.
+    const int midX = image.width() / 2, midY = (line + image.height()) / 2;
+    QVERIFY(etched(0, midY, {1, 0}));
+    QVERIFY(etched(image.width() - 2 * lineWidth, midY, {1, 0}));
+    QVERIFY(etched(midX, image.height() - 2 * lineWidth, {0, 1}));
+
+    // Inside the line, around the caption and the controls: the frame's own background.
+    const QRect inside(QPoint(2 * lineWidth, line + 2 * lineWidth),
+                       QPoint(image.width() - 2 * lineWidth - 1, image.height() - 2 * lineWidth - 1));
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint p(x, y);
+            if (caption.adjusted(-1, -1, 1, 1).contains(p)
+                || std::any_of(controls.cbegin(), controls.cend(), [p](const QRect &r) { return r.contains(p); }))
+                continue;
+            QVERIFY2(at(x, y) == background,
+                     qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(QColor(at(x, y)).name())));
+        }
 }
 
 // Rendered over a colour it never uses, the window leaves none of it: every
