@@ -18,6 +18,13 @@ inline QRect deviceRect(const QWidget *w)
     return QRect(QPoint(0, 0), (QSizeF(w->size()) * w->devicePixelRatioF()).toSize());
 }
 
+// What a thin border around the whole widget leaves inside it, in device pixels.
+inline QRect insideThinBorder(const QWidget *w)
+{
+    const int width = thinLineWidth(w->devicePixelRatioF());
+    return deviceRect(w).adjusted(width, width, -width, -width);
+}
+
 // From here on the painter takes the widget's device pixels.
 inline void paintInDevicePixels(QPainter &p, const QWidget *w)
 {
@@ -32,4 +39,13 @@ inline void fillRing(QPainter &p, const QRect &r, int width, const QColor &colou
     p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
     p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
     p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
+// A thin border around the whole widget, leaving insideThinBorder() as it is.
+inline void drawThinBorder(QPainter &p, const QWidget *w, const QColor &colour)
+{
+    p.save();
+    paintInDevicePixels(p, w);
+    fillRing(p, deviceRect(w), thinLineWidth(w->devicePixelRatioF()), colour);
+    p.restore();
 }

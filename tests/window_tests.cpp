@@ -1,10 +1,13 @@
 // The window as the pupil first meets it: layout, looks, waiting state.
 #include "window_fixture.h"
 
+#include "box_label.h"
+
 #include <QFontInfo>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 class WindowTests : public QObject
 {
@@ -34,12 +37,15 @@ private slots:
     void buttonFaces();
     void frameLines_data();
     void frameLines();
-    void everyDevicePixelPainted_data();
+    void everyDevicePixelPainted_data() { windowStates(); }
     void everyDevicePixelPainted();
+    void thinBordersEvenAtAnyRatio_data() { windowStates(); }
+    void thinBordersEvenAtAnyRatio();
     void picturesFollowTheScreenRatio();
     void clicksDecodeNothing();
 
 private:
+    static void windowStates();
     QWidget *control(const QString &name) const
     {
         auto *w = form->findChild<QWidget *>(name);
@@ -335,11 +341,13 @@ void WindowTests::everyPictureReadyOnceShown()
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
         QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
-        QCOMPARE(box->picture().deviceIndependentSize().toSize(), QSize(295, 295));
-        // Held at the box's device size: every device pixel inside the border.
+        // Held at the box's device size: every device pixel inside the border,
+        // 295 x 295 at ratio 1.
         const qreal ratio = box->devicePixelRatioF();
+        QCOMPARE(box->picture().devicePixelRatio(), ratio);
         const int border = qMax(1, int(ratio));
-        QCOMPARE(box->picture().size(), QSize(int(297 * ratio) - 2 * border, int(297 * ratio) - 2 * border));
+        const int covered = qRound(297 * ratio); // the device pixels the box covers
+        QCOMPARE(box->picture().size(), QSize(covered - 2 * border, covered - 2 * border));
     }
 }
 
@@ -512,34 +520,127 @@ void WindowTests::frameLines()
         }
 }
 
-// Rendered over a colour it never uses, the window leaves none of it: every
-// device pixel of every control is painted, at the screen's pixel ratio.
-void WindowTests::everyDevicePixelPainted_data()
+namespace {
+
+const QRgb kUnusedColour = qRgb(255, 0, 255);
+
+// The whole window as it is drawn at the screen's pixel ratio, in device
+// pixels, over a colour the window never uses.
+QImage renderedWindow(Form1 &form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    QImage image((QSizeF(form.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kUnusedColour);
+    form.render(&image);
+    return image;
+}
+
+struct BlackRun {
+    int width = 0;  // 0: no black pixel on the way
+    QColor before;  // the pixel passed just before it
+};
+
+// Walks from a device pixel, a device pixel at a time, to the first black
+// pixel, and measures the run of black pixels from there.
+BlackRun blackRunFrom(const QImage &image, QPoint at, QPoint step, int steps)
+{
+    BlackRun run;
+    for (QPoint p = at; steps-- > 0 && image.rect().contains(p); p += step) {
+        const bool black = image.pixel(p) == qRgb(0, 0, 0);
+        if (black)
+            ++run.width;
+        else if (run.width > 0)
+            break;
+        else
+            run.before = image.pixelColor(p);
+    }
+    return run;
+}
+
+} // namespace
+
+// The window in the states the pupil sees, from the waiting state on.
+void WindowTests::windowStates()
 {
     QTest::addColumn<QString>("clicks");
+    const QString easy = rightLetters(Level::Easy);
+    const QChar wrongSecond = QChar('A' + (easy[1].toLatin1() - 'A' + 1) % 4);
     QTest::newRow("waiting") << "";
     QTest::newRow("asking, two indicators") << "ok hard start A next";
+    QTest::newRow("asking, a right and a wrong answer")
+        << QString("ok easy start %1 next %2 next").arg(easy[0]).arg(wrongSecond);
+    QTest::newRow("asking the last question") << "ok medium start" + QString(" next").repeated(9);
     QTest::newRow("graded") << "ok easy start" + QString(" B next").repeated(10) + " grade";
 }
 
+// Rendered over a colour it never uses, the window leaves none of it: every
+// device pixel of every control is painted, at the screen's pixel ratio.
 void WindowTests::everyDevicePixelPainted()
 {
     QFETCH(QString, clicks);
     play(*form, clicks);
-    const qreal ratio = form->devicePixelRatioF();
-    const QRgb sentinel = qRgb(255, 0, 255);
-    QImage image((QSizeF(form->size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(sentinel);
-    form->render(&image);
+    const QImage image = renderedWindow(*form);
     QList<QPoint> unpainted;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == sentinel)
+            if (image.pixel(x, y) == kUnusedColour)
                 unpainted << QPoint(x, y);
     QVERIFY2(unpainted.isEmpty(), qPrintable(QString("%1 device pixels unpainted at ratio %2, the first at (%3,%4)")
-                                                 .arg(unpainted.size()).arg(ratio)
+                                                 .arg(unpainted.size()).arg(image.devicePixelRatio())
                                                  .arg(unpainted.value(0).x()).arg(unpainted.value(0).y())));
+}
+
+// Every bordered label and image box shown has its thin black border equally
+// wide on all four sides, one layout pixel made whole device pixels, and
+// nothing of its own outside it: where no other control lies next to it, the
+// device pixel just outside the border shows its container's background.
+void WindowTests::thinBordersEvenAtAnyRatio()
+{
+    QFETCH(QString, clicks);
+    play(*form, clicks);
+    const QImage image = renderedWindow(*form);
+    const qreal ratio = image.devicePixelRatio();
+    const int width = qMax(1, int(ratio));
+    const int reach = 6 * int(std::ceil(ratio)) + 4; // from 3 layout pixels outside to well inside
+    auto device = [ratio](qreal x) { return int(x * ratio); };
+
+    int checked = 0;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !(qobject_cast<BoxLabel *>(w) || qobject_cast<PictureBox *>(w)))
+            continue;
+        const QRect g(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        const qreal midX = g.left() + g.width() / 2.0, midY = g.top() + g.height() / 2.0;
+        struct Side {
+            const char *name;
+            QPointF start;   // three layout pixels outside, level with the middle
+            QPoint step;     // device pixels inwards
+            QPoint justOut;  // the layout pixel just outside, in the container
+        };
+        const Side sides[] = {
+            {"left", {g.left() - 3.0, midY}, {1, 0}, {w->x() - 1, w->y() + w->height() / 2}},
+            {"right", {g.right() + 4.0, midY}, {-1, 0}, {w->x() + w->width(), w->y() + w->height() / 2}},
+            {"top", {midX, g.top() - 3.0}, {0, 1}, {w->x() + w->width() / 2, w->y() - 1}},
+            {"bottom", {midX, g.bottom() + 4.0}, {0, -1}, {w->x() + w->width() / 2, w->y() + w->height()}},
+        };
+        const QColor background = w->parentWidget()->palette().color(QPalette::Window);
+        for (const Side &side : sides) {
+            const BlackRun run =
+                blackRunFrom(image, QPoint(device(side.start.x()), device(side.start.y())), side.step, reach);
+            const QString where = QString("%1, %2 side, at ratio %3").arg(w->objectName(), side.name).arg(ratio);
+            QVERIFY2(run.width == width, qPrintable(QString("%1: border %2 device pixels wide, not %3")
+                                                        .arg(where).arg(run.width).arg(width)));
+            bool nextToAnother = false;
+            for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != w && other->isVisible() && other->geometry().contains(side.justOut))
+                    nextToAnother = true;
+            if (!nextToAnother)
+                QVERIFY2(run.before.rgb() == background.rgb(),
+                         qPrintable(QString("%1: %2 just outside the border").arg(where, run.before.name())));
+        }
+        ++checked;
+    }
+    QVERIFY(checked >= 6); // the five text boxes and the picture, at the least
 }
 
 // Moved to a screen of another pixel ratio, the window decodes every picture
