@@ -47,15 +47,15 @@ public:
         if (element == CE_PushButtonBevel) {
             const bool sunken = option->state & (State_Sunken | State_On);
             const QBrush face = option->palette.brush(QPalette::Button);
-            QPalette edge = option->palette; // the same edge whether enabled or not
-            edge.setCurrentColorGroup(QPalette::Active);
-            qDrawWinButton(painter, option->rect, edge, sunken, &face);
+            qDrawWinButton(painter, option->rect, edgeColours(option->palette), sunken, &face);
             if (option->state & State_HasFocus) {
                 // Whenever the button has the focus, not only after a key was pressed.
                 painter->save();
                 painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
                 painter->setBrush(Qt::NoBrush);
-                painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+                // drawRect() outlines a pixel past the right and bottom of its rectangle.
+                const int in = kFocusMarkInset;
+                painter->drawRect(option->rect.adjusted(in, in, -in - 1, -in - 1));
                 painter->restore();
             }
             return;
@@ -75,8 +75,16 @@ public:
     }
 
 private:
-    static constexpr int kCaptionIndent = 8; // from the frame's left edge
-    static constexpr int kCaptionGap = 2;    // between the caption and the line, either side
+    // Edges and lines look the same whether the control is enabled or not.
+    static QPalette edgeColours(QPalette palette)
+    {
+        palette.setCurrentColorGroup(QPalette::Active);
+        return palette;
+    }
+
+    static constexpr int kFocusMarkInset = 4; // from the button's outside, clear of its two-pixel edge
+    static constexpr int kCaptionIndent = 8;  // from the frame's left edge
+    static constexpr int kCaptionGap = 2;     // between the caption and the line, either side
 
     // The line, dark grey with white just below and right of it, in the same
     // colours as the button edges, runs at the height of the caption's middle;
@@ -88,8 +96,7 @@ private:
                             frame.fontMetrics.horizontalAdvance(frame.text), frame.fontMetrics.height());
         const qreal ratio = widget->devicePixelRatioF();
         const int width = thinLineWidth(ratio);
-        QPalette edge = frame.palette; // the same line whether enabled or not
-        edge.setCurrentColorGroup(QPalette::Active);
+        const QPalette edge = edgeColours(frame.palette);
 
         painter->save();
         paintInDevicePixels(*painter, widget);
