@@ -1,11 +1,10 @@
 #include "box_label.h"
 
-#include <QPainter>
+#include "device_pixels.h"
 
 void BoxLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawThinBorder(p, this, Qt::black);
 }

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// A label with a thin black border. QFrame's own box would take the text
-// colour, which is white on the indicators.
+// A label with a thin black border, in whole device pixels at any pixel
+// ratio. QFrame's own box would take the text colour, which is white on the
+// indicators.
 class BoxLabel : public QLabel
 {
     Q_OBJECT

@@ -23,7 +23,6 @@ constexpr int questionPicture(Level level, int k)
 inline constexpr int kLowestMark = 2;
 inline constexpr int kHighestMark = 5;
 constexpr int gradePicture(int mark) { return 33 + mark; }
-constexpr int markOfGradePicture(int picture) { return picture - 33; }
 
 // --- Labels ---------------------------------------------------------------
 inline constexpr int kPromptLabel = 1; // the question's text
@@ -43,6 +42,8 @@ constexpr int letterOption(char letter) { return 4 + (letter - 'A'); }
 inline constexpr int kLevelFrame = 1;    // Frame1: the level buttons
 inline constexpr int kQuestionFrame = 2; // Frame2: the question's text
 inline constexpr int kAnswerFrame = 3;   // Frame3: the answers and their letters
+inline constexpr int kFrames[] = {kLevelFrame, kQuestionFrame, kAnswerFrame};
+
 inline constexpr int kGradeButton = 1;   // Command1: "оценка"
 inline constexpr int kStartButton = 2;   // Command2: "начать", then "ввод"
 inline constexpr int kOkButton = 3;      // Command3: "Ok", a new attempt

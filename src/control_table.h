@@ -8,6 +8,9 @@
 
 #include <array>
 
+// The window's client area, which the layout's places are measured in.
+inline constexpr QSize kClientSize(800, 539);
+
 // The window's colours.
 inline constexpr QRgb kWindowBackground = qRgb(0, 0, 64);
 inline constexpr QRgb kPanelGrey = qRgb(213, 214, 223);
@@ -23,6 +26,7 @@ enum class ControlKind { CommandButton, Frame, OptionButton, Label, ImageBox };
 // The container a control lies in; a frame's value is its number.
 enum class Container { Form1, Frame1, Frame2, Frame3 };
 
+// How a control is drawn; the window builds each control after its look.
 enum class Look {
     Graphical,            // push button, face in its background colour
     FrameLine,            // the toolkit's frame line, caption set into it
@@ -31,13 +35,14 @@ enum class Look {
     Picture,              // image box: its picture stretched to fill it
 };
 
-// A text colour: the control's own, or one of the desktop's.
+// A text colour: the control's own, the desktop's highlight colour, or none
+// of its own, which leaves a button's caption in the desktop's button-text
+// colour (image boxes show no text).
 struct Ink {
-    enum Source { Own, SystemButtonText, SystemHighlight, None } source;
+    enum Source { Own, SystemHighlight, None } source;
     QRgb rgb; // for Own only
 };
 constexpr Ink own(QRgb rgb) { return {Ink::Own, rgb}; }
-inline constexpr Ink kSystemButtonText{Ink::SystemButtonText, 0};
 inline constexpr Ink kSystemHighlight{Ink::SystemHighlight, 0};
 inline constexpr Ink kNoInk{Ink::None, 0};
 
@@ -53,7 +58,6 @@ struct ControlRow {
     int fontPx;          // Liberation Sans Bold at this pixel size; 0: the window's default
     Look look;
     int tab;             // tab position; -1: none
-    QSize picture;       // stored picture size, image boxes only
 };
 
 extern const std::array<ControlRow, 68> kControls;

@@ -45,6 +45,64 @@ void setColours(QWidget *w, QPalette::ColorRole backRole, QRgb back, QPalette::C
     w->setPalette(p);
 }
 
+// The row's text colour; invalid where it has none of its own, which leaves
+// the style's.
+QColor textColour(const ControlRow &c, const QPalette &desktop)
+{
+    switch (c.text.source) {
+    case Ink::Own: return QColor(c.text.rgb);
+    case Ink::SystemHighlight: return desktop.color(QPalette::Highlight);
+    case Ink::None: break;
+    }
+    return QColor();
+}
+
+PushButton *makeButton(const ControlRow &c, QWidget *container)
+{
+    auto *b = new PushButton(QString::fromUtf8(c.caption), container);
+    if (c.kind == ControlKind::OptionButton) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true); // one group per frame
+    }
+    setColours(b, QPalette::Button, c.background, QPalette::ButtonText, textColour(c, b->palette()),
+               WhenDisabled::Grey);
+    return b;
+}
+
+QGroupBox *makeFrame(const ControlRow &c, QWidget *container)
+{
+    auto *f = new QGroupBox(QString::fromUtf8(c.caption), container);
+    f->setAutoFillBackground(true);
+    setColours(f, QPalette::Window, c.background, QPalette::WindowText, textColour(c, f->palette()),
+               WhenDisabled::Grey);
+    return f;
+}
+
+QLabel *makeLabel(const ControlRow &c, QWidget *container)
+{
+    const QString caption = QString::fromUtf8(c.caption);
+    QLabel *l = nullptr;
+    if (c.look == Look::SingleBorderCentred) {
+        l = new BoxLabel(caption, container);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setContentsMargins(2, 1, 2, 1);
+    } else {
+        l = new QLabel(caption, container);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    l->setTextFormat(Qt::PlainText);
+    l->setAutoFillBackground(true);
+    setColours(l, QPalette::Window, c.background, QPalette::WindowText, textColour(c, l->palette()),
+               WhenDisabled::Same);
+    return l;
+}
+
+PictureBox *makePictureBox(const ControlRow &c, QWidget *container)
+{
+    return new PictureBox(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(assetStem(c))), container);
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
@@ -55,7 +113,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(kWindowBackground));
     setPalette(p);
-    resize(800, 539);
+    resize(kClientSize);
 
     createControls();
 }
@@ -63,66 +121,27 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 QWidget *Form1::createControl(const ControlRow &c)
 {
     QWidget *container = c.in == Container::Form1 ? static_cast<QWidget *>(this) : Frame(int(c.in));
-    const QString caption = QString::fromUtf8(c.caption);
-    const QColor ink = c.text.source == Ink::Own               ? QColor(c.text.rgb)
-                       : c.text.source == Ink::SystemHighlight ? palette().color(QPalette::Highlight)
-                                                               : QColor(); // the style's own
-
     QWidget *w = nullptr;
-    switch (c.kind) {
-    case ControlKind::CommandButton:
-    case ControlKind::OptionButton: {
-        auto *b = new PushButton(caption, container);
-        if (c.kind == ControlKind::OptionButton) {
-            b->setCheckable(true);
-            b->setAutoExclusive(true); // one group per frame
+    switch (c.look) {
+    case Look::Graphical: {
+        PushButton *b = makeButton(c, container);
+        if (c.kind == ControlKind::OptionButton)
             options_.at(c.number) = b;
-        } else {
+        else
             commands_.at(c.number) = b;
-        }
-        setColours(b, QPalette::Button, c.background, QPalette::ButtonText, ink, WhenDisabled::Grey);
         w = b;
         break;
     }
-    case ControlKind::Frame: {
-        auto *f = new QGroupBox(caption, container);
-        f->setAutoFillBackground(true);
-        setColours(f, QPalette::Window, c.background, QPalette::WindowText, ink, WhenDisabled::Grey);
-        frames_.at(c.number) = f;
-        w = f;
-        break;
-    }
-    case ControlKind::Label: {
-        QLabel *l = nullptr;
-        if (c.look == Look::NoBorderLeftAligned) {
-            l = new QLabel(caption, container);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        } else {
-            l = new BoxLabel(caption, container);
-            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            l->setWordWrap(true);
-            l->setContentsMargins(2, 1, 2, 1);
-        }
-        l->setTextFormat(Qt::PlainText);
-        l->setAutoFillBackground(true);
-        setColours(l, QPalette::Window, c.background, QPalette::WindowText, ink, WhenDisabled::Same);
-        labels_.at(c.number) = l;
-        w = l;
-        break;
-    }
-    case ControlKind::ImageBox: {
-        auto *box = new PictureBox(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(assetStem(c))), container);
-        images_.at(c.number) = box;
-        w = box;
-        break;
-    }
+    case Look::FrameLine: w = frames_.at(c.number) = makeFrame(c, container); break;
+    case Look::SingleBorderCentred:
+    case Look::NoBorderLeftAligned: w = labels_.at(c.number) = makeLabel(c, container); break;
+    case Look::Picture: w = images_.at(c.number) = makePictureBox(c, container); break;
     }
     w->setObjectName(QString::fromLatin1(c.name));
     w->setGeometry(c.geometry);
     if (c.fontPx > 0)
         w->setFont(controlFont(c.fontPx));
-    const bool takesFocus = c.kind == ControlKind::CommandButton || c.kind == ControlKind::OptionButton;
-    if (!takesFocus)
+    if (c.look != Look::Graphical) // only the buttons take the focus
         w->setFocusPolicy(Qt::NoFocus);
     return w;
 }
@@ -151,14 +170,17 @@ void Form1::createControls()
     for (std::size_t i = 1; i < byTab.size(); ++i)
         setTabOrder(widgets[byTab[i - 1]], widgets[byTab[i]]);
 
-    connect(Command(3), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Option(1), &QPushButton::clicked, this, &Form1::Option1_Click);
-    connect(Option(2), &QPushButton::clicked, this, &Form1::Option2_Click);
-    connect(Option(3), &QPushButton::clicked, this, &Form1::Option3_Click);
-    connect(Command(2), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command(1), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command(kOkButton), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Option(levelOption(Level::Easy)), &QPushButton::clicked, this, &Form1::Option1_Click);
+    connect(Option(levelOption(Level::Medium)), &QPushButton::clicked, this, &Form1::Option2_Click);
+    connect(Option(levelOption(Level::Hard)), &QPushButton::clicked, this, &Form1::Option3_Click);
+    connect(Command(kStartButton), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command(kGradeButton), &QPushButton::clicked, this, &Form1::Command1_Click);
     // Connected after the handlers, so it runs once each handler is done.
-    for (QPushButton *b : {Command(1), Command(2), Command(3), Option(1), Option(2), Option(3)})
+    std::vector<QPushButton *> handled{Command(kGradeButton), Command(kStartButton), Command(kOkButton)};
+    for (Level level : kLevels)
+        handled.push_back(Option(levelOption(level)));
+    for (QPushButton *b : handled)
         connect(b, &QPushButton::clicked, this, &Form1::keepFocusOnAUsableButton);
 }
 
@@ -219,10 +241,12 @@ void Form1::Load()
 {
     for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
         Image(n)->setVisible(false);
-    for (int n = 1; n <= 3; ++n)
+    for (int n : kFrames)
         Frame(n)->setEnabled(false);
-    for (int n = 1; n <= 7; ++n)
-        Option(n)->setEnabled(false);
+    for (Level level : kLevels)
+        Option(levelOption(level))->setEnabled(false);
+    for (char letter : kLetters)
+        Option(letterOption(letter))->setEnabled(false);
     Command(kGradeButton)->setVisible(false);
     Command(kStartButton)->setVisible(false);
     Command(kGradeButton)->setEnabled(false);
@@ -255,6 +279,11 @@ void Form1::chooseLevel(Level level)
         if (other != level)
             Image(levelCard(other))->setVisible(false);
     Command(kStartButton)->setEnabled(true);
+    resetSteps();
+}
+
+void Form1::resetSteps()
+{
     state_.EasyStep = 0;
     state_.MediumStep = 0;
     state_.HardStep = 0;
@@ -332,9 +361,7 @@ void Form1::Command1_Click()
         Image(n)->setVisible(false);
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         setIndicatorColour(k, kPanelGrey);
-    state_.EasyStep = 0;
-    state_.MediumStep = 0;
-    state_.HardStep = 0;
+    resetSteps();
     for (const GradeRule &rule : kGradeRules) {
         const int s = state_.score(rule.level);
         if (s >= rule.lowest && s <= rule.highest)

@@ -54,6 +54,7 @@ private:
     void keepFocusOnAUsableButton();
     void decodePictures(bool onlyVisible);
     void chooseLevel(Level level);
+    void resetSteps();
     void showQuestion(Level level, int k);
     void endTest();
     void judge(Level level, int k);

@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include "device_pixels.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -17,14 +19,9 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QWidget(paren
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The border is one pixel of the layout, made whole device pixels, so that
-// at a ratio like 1.25 or 1.5 no device pixel lies half in it.
 QRect PictureBox::pictureRect() const
 {
-    const qreal ratio = devicePixelRatioF();
-    const int border = qMax(1, int(ratio));
-    const QSize device(int(width() * ratio), int(height() * ratio));
-    return QRect(border, border, device.width() - 2 * border, device.height() - 2 * border);
+    return insideThinBorder(this);
 }
 
 void PictureBox::decode()
@@ -37,8 +34,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     decode(); // a no-op unless the pixel ratio changed and the window has not caught up yet
     QPainter p(this);
-    // The border first, over every device pixel of the box; the picture then
-    // covers exactly the device pixels inside it.
-    p.fillRect(rect(), Qt::black);
+    // The picture and the border between them cover every device pixel of the box.
     p.drawPixmap(QPointF(pictureRect().topLeft()) / devicePixelRatioF(), picture_);
+    drawThinBorder(p, this, Qt::black);
 }

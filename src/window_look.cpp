@@ -1,26 +1,40 @@
 #include "window_look.h"
 
+#include "device_pixels.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QStyleOptionButton>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 namespace {
 
-// Fusion, but push buttons as the layout draws them: a face filled flat with
-// the button's own colour inside a classic raised edge, sunken while pressed
-// or chosen, a dotted focus mark inside the edge in the caption's colour, and
-// an engraved caption when disabled.
-class ButtonFaceStyle : public QProxyStyle
+// Fusion, but push buttons and frames as the layout draws them.
+// A push button: a face filled flat with the button's own colour inside a
+// classic raised edge, sunken while pressed or chosen, a dotted focus mark
+// inside the edge in the caption's colour, and an engraved caption when
+// disabled. A frame: a classic etched line on the frame's own background,
+// with the caption set into its top edge.
+class ClassicLookStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    ButtonFaceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ClassicLookStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && frame && widget)
+            drawFrame(*frame, painter, widget);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
@@ -33,15 +47,15 @@ public:
         if (element == CE_PushButtonBevel) {
             const bool sunken = option->state & (State_Sunken | State_On);
             const QBrush face = option->palette.brush(QPalette::Button);
-            QPalette edge = option->palette; // the same edge whether enabled or not
-            edge.setCurrentColorGroup(QPalette::Active);
-            qDrawWinButton(painter, option->rect, edge, sunken, &face);
+            qDrawWinButton(painter, option->rect, edgeColours(option->palette), sunken, &face);
             if (option->state & State_HasFocus) {
                 // Whenever the button has the focus, not only after a key was pressed.
                 painter->save();
                 painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
                 painter->setBrush(Qt::NoBrush);
-                painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+                // drawRect() outlines a pixel past the right and bottom of its rectangle.
+                const int in = kFocusMarkInset;
+                painter->drawRect(option->rect.adjusted(in, in, -in - 1, -in - 1));
                 painter->restore();
             }
             return;
@@ -59,13 +73,58 @@ public:
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+
+private:
+    // Edges and lines look the same whether the control is enabled or not.
+    static QPalette edgeColours(QPalette palette)
+    {
+        palette.setCurrentColorGroup(QPalette::Active);
+        return palette;
+    }
+
+    static constexpr int kFocusMarkInset = 4; // from the button's outside, clear of its two-pixel edge
+    static constexpr int kCaptionIndent = 8;  // from the frame's left edge
+    static constexpr int kCaptionGap = 2;     // between the caption and the line, either side
+
+    // The line, dark grey with white just below and right of it, in the same
+    // colours as the button edges, runs at the height of the caption's middle;
+    // the caption breaks it at the left. The frame's background, filled before,
+    // stays untouched inside it.
+    void drawFrame(const QStyleOptionGroupBox &frame, QPainter *painter, const QWidget *widget) const
+    {
+        const QRect caption(frame.rect.left() + kCaptionIndent, frame.rect.top(),
+                            frame.fontMetrics.horizontalAdvance(frame.text), frame.fontMetrics.height());
+        const qreal ratio = widget->devicePixelRatioF();
+        const int width = thinLineWidth(ratio);
+        const QPalette edge = edgeColours(frame.palette);
+
+        painter->save();
+        paintInDevicePixels(*painter, widget);
+        QRect line = deviceRect(widget);
+        line.setTop(qRound((caption.top() + caption.height() / 2) * ratio));
+        // White along the bottom and right and inside the dark grey, which lies
+        // along the top and left and one line width in from the bottom and right.
+        fillRing(*painter, line, width, edge.color(QPalette::Light));
+        fillRing(*painter, line.adjusted(width, width, 0, 0), width, edge.color(QPalette::Light));
+        fillRing(*painter, line.adjusted(0, 0, -width, -width), width, edge.color(QPalette::Dark));
+        if (!frame.text.isEmpty()) {
+            const int left = qRound((caption.left() - kCaptionGap) * ratio);
+            const int right = qRound((caption.right() + 1 + kCaptionGap) * ratio);
+            painter->fillRect(QRect(left, line.top(), right - left, 2 * width), frame.palette.color(QPalette::Window));
+        }
+        painter->restore();
+
+        // Disabled, the caption takes the toolkit's greyed text colour.
+        proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop, frame.palette,
+                              frame.state & State_Enabled, frame.text, QPalette::WindowText);
+    }
 };
 
 } // namespace
 
 void useWindowLook()
 {
-    QApplication::setStyle(new ButtonFaceStyle);
+    QApplication::setStyle(new ClassicLookStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/physics-test.ico")));
 }
 

@@ -2,11 +2,14 @@
 #include "expected_controls.h"
 #include "window_fixture.h"
 
+#include "box_label.h"
+
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,8 +60,12 @@ private slots:
     void everyPictureReadyOnceShown();
     void buttonFaces_data();
     void buttonFaces();
-    void everyDevicePixelPainted_data();
+    void frameLines_data();
+    void frameLines();
+    void everyDevicePixelPainted_data() { windowStates(); }
     void everyDevicePixelPainted();
+    void thinBordersEvenAtAnyRatio_data() { windowStates(); }
+    void thinBordersEvenAtAnyRatio();
     void picturesFollowTheScreenRatio();
     void clicksDecodeNothing();
 
@@ -92,6 +99,7 @@ private:
             return form->Label(n);
         return form->Image(n);
     }
+    static void windowStates();
     QWidget *control(const QString &name) const
     {
         auto *w = form->findChild<QWidget *>(name);
@@ -406,11 +414,13 @@ void WindowTests::everyPictureReadyOnceShown()
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
         QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
-        QCOMPARE(box->picture().deviceIndependentSize().toSize(), QSize(295, 295));
-        // Held at the box's device size: every device pixel inside the border.
+        // Held at the box's device size: every device pixel inside the border,
+        // 295 x 295 at ratio 1.
         const qreal ratio = box->devicePixelRatioF();
+        QCOMPARE(box->picture().devicePixelRatio(), ratio);
         const int border = qMax(1, int(ratio));
-        QCOMPARE(box->picture().size(), QSize(int(297 * ratio) - 2 * border, int(297 * ratio) - 2 * border));
+        const int covered = qRound(297 * ratio); // the device pixels the box covers
+        QCOMPARE(box->picture().size(), QSize(covered - 2 * border, covered - 2 * border));
     }
 }
 
@@ -475,34 +485,235 @@ void WindowTests::buttonFaces()
         QVERIFY(!ownEnabled(button) || !button->isEnabled());
 }
 
-// Rendered over a colour it never uses, the window leaves none of it: every
-// device pixel of every control is painted, at the screen's pixel ratio.
-void WindowTests::everyDevicePixelPainted_data()
+// Each frame draws a classic etched line, dark grey with white just below
+// and right of it, visible on the window's dark background, at the height of
+// its caption's middle. The caption, at the left, breaks the line with a gap
+// either side; it is in the frame's text colour and font when the frame is
+// enabled and greyed when not. Inside the line the frame shows its own
+// background colour, exactly.
+void WindowTests::frameLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("clicks"); // from the waiting state
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("level frame, disabled") << "Frame1" << "" << false;
+    QTest::newRow("level frame, enabled") << "Frame1" << "ok" << true;
+    QTest::newRow("question frame, disabled") << "Frame2" << "ok" << false;
+    QTest::newRow("question frame, enabled") << "Frame2" << "ok easy start" << true;
+    QTest::newRow("answer frame, disabled") << "Frame3" << "" << false;
+    QTest::newRow("answer frame, enabled") << "Frame3" << "ok easy start A" << true;
+}
+
+void WindowTests::frameLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, clicks);
+    QFETCH(bool, enabled);
+    play(*form, clicks);
+    auto *frame = qobject_cast<QGroupBox *>(control(name));
+    QCOMPARE(frame->isEnabled(), enabled);
+    const QImage image = shown(frame, frame->rect());
+    const qreal ratio = image.devicePixelRatio();
+    const int lineWidth = qMax(1, int(ratio));
+    const QColor darkGrey = frame->palette().color(QPalette::Active, QPalette::Dark);
+    QVERIFY2(darkGrey.saturation() == 0 && darkGrey.lightness() > 96 && darkGrey.lightness() < 192,
+             qPrintable(darkGrey.name()));
+    const QRgb dark = darkGrey.rgb(), white = qRgb(255, 255, 255);
+    QCOMPARE(frame->palette().color(QPalette::Active, QPalette::Light).rgb(), white);
+    const QRgb background = colour::background.rgb(), red = colour::red.rgb();
+    const QRgb grey = frame->palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
+    auto at = [&](int x, int y) { return image.pixel(x, y); };
+    auto onLine = [&](int x, int y) { return at(x, y) == dark || at(x, y) == white; };
+    // Dark grey for one line width, then white for one, from (x, y) along step.
+    auto etched = [&](int x, int y, QPoint step) {
+        for (int i = 0; i < 2 * lineWidth; ++i, x += step.x(), y += step.y())
+            if (at(x, y) != (i < lineWidth ? dark : white))
+                return false;
+        return true;
+    };
+
+    // The caption: whatever is neither background nor line above the controls.
+    int controlsTop = frame->height();
+    QList<QRect> controls; // in device pixels, with a device pixel to spare
+    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        controlsTop = qMin(controlsTop, child->y());
+        const QRectF g = child->geometry();
+        controls << QRectF(g.topLeft() * ratio, g.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    QRect caption;
+    bool frameTextColour = false, greyed = false;
+    for (int y = 0; y < int(controlsTop * ratio); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (at(x, y) != background && !onLine(x, y)) {
+                caption |= QRect(x, y, 1, 1);
+                frameTextColour = frameTextColour || at(x, y) == red;
+                greyed = greyed || at(x, y) == grey;
+            }
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(frameTextColour, enabled);
+    QCOMPARE(greyed, !enabled);
+    const QFontMetrics metrics(frame->font());
+    const int advance = metrics.horizontalAdvance(frame->title());
+    QVERIFY2(qAbs(caption.width() / ratio - advance) <= 3, qPrintable(QString("caption %1 wide").arg(caption.width())));
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            QVERIFY2(!onLine(x, y), qPrintable(QString("line at (%1,%2), in the caption").arg(x).arg(y)));
+
+    // The top edge: through the caption's middle (its letters' middle, give or
+    // take a quarter of its height), left and right of it, with a gap.
+    int line = 0;
+    const int rightOfCaption = caption.right() + int(4 * ratio);
+    while (line < caption.bottom() && at(rightOfCaption, line) != dark)
+        ++line;
+    QVERIFY2(qAbs(line - caption.center().y()) <= metrics.height() / 4.0 * ratio,
+             qPrintable(QString("line at %1, caption from %2 to %3").arg(line).arg(caption.top()).arg(caption.bottom())));
+    for (int x = rightOfCaption; x < image.width() - 2 * lineWidth; ++x)
+        QVERIFY2(etched(x, line, {0, 1}), qPrintable(QString("no line at x %1").arg(x)));
+    for (int x = 2 * lineWidth; x < caption.left() - int(4 * ratio); ++x)
+        QVERIFY2(etched(x, line, {0, 1}), qPrintable(QString("no line at x %1").arg(x)));
+    QVERIFY(!onLine(caption.left() - 1, line));
+    QVERIFY(!onLine(caption.right() + 1, line));
+    // The other three edges, the white outermost on the bottom and right.
+    const int midX = image.width() / 2, midY = (line + image.height()) / 2;
+    QVERIFY(etched(0, midY, {1, 0}));
+    QVERIFY(etched(image.width() - 2 * lineWidth, midY, {1, 0}));
+    QVERIFY(etched(midX, image.height() - 2 * lineWidth, {0, 1}));
+
+    // Inside the line, around the caption and the controls: the frame's own background.
+    const QRect inside(QPoint(2 * lineWidth, line + 2 * lineWidth),
+                       QPoint(image.width() - 2 * lineWidth - 1, image.height() - 2 * lineWidth - 1));
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint p(x, y);
+            if (caption.adjusted(-1, -1, 1, 1).contains(p)
+                || std::any_of(controls.cbegin(), controls.cend(), [p](const QRect &r) { return r.contains(p); }))
+                continue;
+            QVERIFY2(at(x, y) == background,
+                     qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(QColor(at(x, y)).name())));
+        }
+}
+
+namespace {
+
+const QRgb kUnusedColour = qRgb(255, 0, 255);
+
+// The whole window as it is drawn at the screen's pixel ratio, in device
+// pixels, over a colour the window never uses.
+QImage renderedWindow(Form1 &form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    QImage image((QSizeF(form.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kUnusedColour);
+    form.render(&image);
+    return image;
+}
+
+struct BlackRun {
+    int width = 0;  // 0: no black pixel on the way
+    QColor before;  // the pixel passed just before it
+};
+
+// Walks from a device pixel, a device pixel at a time, to the first black
+// pixel, and measures the run of black pixels from there.
+BlackRun blackRunFrom(const QImage &image, QPoint at, QPoint step, int steps)
+{
+    BlackRun run;
+    for (QPoint p = at; steps-- > 0 && image.rect().contains(p); p += step) {
+        const bool black = image.pixel(p) == qRgb(0, 0, 0);
+        if (black)
+            ++run.width;
+        else if (run.width > 0)
+            break;
+        else
+            run.before = image.pixelColor(p);
+    }
+    return run;
+}
+
+} // namespace
+
+// The window in the states the pupil sees, from the waiting state on.
+void WindowTests::windowStates()
 {
     QTest::addColumn<QString>("clicks");
+    const QString easy = rightLetters(Level::Easy);
+    const QChar wrongSecond = QChar('A' + (easy[1].toLatin1() - 'A' + 1) % 4);
     QTest::newRow("waiting") << "";
     QTest::newRow("asking, two indicators") << "ok hard start A next";
+    QTest::newRow("asking, a right and a wrong answer")
+        << QString("ok easy start %1 next %2 next").arg(easy[0]).arg(wrongSecond);
+    QTest::newRow("asking the last question") << "ok medium start" + QString(" next").repeated(9);
     QTest::newRow("graded") << "ok easy start" + QString(" B next").repeated(10) + " grade";
 }
 
+// Rendered over a colour it never uses, the window leaves none of it: every
+// device pixel of every control is painted, at the screen's pixel ratio.
 void WindowTests::everyDevicePixelPainted()
 {
     QFETCH(QString, clicks);
     play(*form, clicks);
-    const qreal ratio = form->devicePixelRatioF();
-    const QRgb sentinel = qRgb(255, 0, 255);
-    QImage image((QSizeF(form->size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(sentinel);
-    form->render(&image);
+    const QImage image = renderedWindow(*form);
     QList<QPoint> unpainted;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == sentinel)
+            if (image.pixel(x, y) == kUnusedColour)
                 unpainted << QPoint(x, y);
     QVERIFY2(unpainted.isEmpty(), qPrintable(QString("%1 device pixels unpainted at ratio %2, the first at (%3,%4)")
-                                                 .arg(unpainted.size()).arg(ratio)
+                                                 .arg(unpainted.size()).arg(image.devicePixelRatio())
                                                  .arg(unpainted.value(0).x()).arg(unpainted.value(0).y())));
+}
+
+// Every bordered label and image box shown has its thin black border equally
+// wide on all four sides, one layout pixel made whole device pixels, and
+// nothing of its own outside it: where no other control lies next to it, the
+// device pixel just outside the border shows its container's background.
+void WindowTests::thinBordersEvenAtAnyRatio()
+{
+    QFETCH(QString, clicks);
+    play(*form, clicks);
+    const QImage image = renderedWindow(*form);
+    const qreal ratio = image.devicePixelRatio();
+    const int width = qMax(1, int(ratio));
+    const int reach = 6 * int(std::ceil(ratio)) + 4; // from 3 layout pixels outside to well inside
+    auto device = [ratio](qreal x) { return int(x * ratio); };
+
+    int checked = 0;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !(qobject_cast<BoxLabel *>(w) || qobject_cast<PictureBox *>(w)))
+            continue;
+        const QRect g(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        const qreal midX = g.left() + g.width() / 2.0, midY = g.top() + g.height() / 2.0;
+        struct Side {
+            const char *name;
+            QPointF start;   // three layout pixels outside, level with the middle
+            QPoint step;     // device pixels inwards
+            QPoint justOut;  // the layout pixel just outside, in the container
+        };
+        const Side sides[] = {
+            {"left", {g.left() - 3.0, midY}, {1, 0}, {w->x() - 1, w->y() + w->height() / 2}},
+            {"right", {g.right() + 4.0, midY}, {-1, 0}, {w->x() + w->width(), w->y() + w->height() / 2}},
+            {"top", {midX, g.top() - 3.0}, {0, 1}, {w->x() + w->width() / 2, w->y() - 1}},
+            {"bottom", {midX, g.bottom() + 4.0}, {0, -1}, {w->x() + w->width() / 2, w->y() + w->height()}},
+        };
+        const QColor background = w->parentWidget()->palette().color(QPalette::Window);
+        for (const Side &side : sides) {
+            const BlackRun run =
+                blackRunFrom(image, QPoint(device(side.start.x()), device(side.start.y())), side.step, reach);
+            const QString where = QString("%1, %2 side, at ratio %3").arg(w->objectName(), side.name).arg(ratio);
+            QVERIFY2(run.width == width, qPrintable(QString("%1: border %2 device pixels wide, not %3")
+                                                        .arg(where).arg(run.width).arg(width)));
+            bool nextToAnother = false;
+            for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != w && other->isVisible() && other->geometry().contains(side.justOut))
+                    nextToAnother = true;
+            if (!nextToAnother)
+                QVERIFY2(run.before.rgb() == background.rgb(),
+                         qPrintable(QString("%1: %2 just outside the border").arg(where, run.before.name())));
+        }
+        ++checked;
+    }
+    QVERIFY(checked >= 6); // the five text boxes and the picture, at the least
 }
 
 // Moved to a screen of another pixel ratio, the window decodes every picture
