@@ -42,14 +42,14 @@ struct Look {
 QString checkCounters(const AttemptState &s, Snapshot &out)
 {
     for (Level l : kLevels) {
-        if (stepOf(s, l) < 0 || stepOf(s, l) > 11)
+        if (s.step(l) < 0 || s.step(l) > 11)
             return "a counter left 0 to 11";
-        if (scoreOf(s, l) < 0 || scoreOf(s, l) > 10)
+        if (s.score(l) < 0 || s.score(l) > 10)
             return "a score left 0 to 10";
     }
     int levelsInPlay = 0;
     for (Level l : kLevels)
-        if (stepOf(s, l) != 0 || scoreOf(s, l) != 0) {
+        if (s.step(l) != 0 || s.score(l) != 0) {
             ++levelsInPlay;
             out.level = l;
         }
@@ -135,7 +135,7 @@ QString classifyLevelChoice(const Form1 &f, const Look &look, Snapshot &out)
         || look.caption != "начать")
         return "level choice broken";
     for (Level l : kLevels)
-        if (stepOf(f.state(), l) != 0 || scoreOf(f.state(), l) != 0)
+        if (f.state().step(l) != 0 || f.state().score(l) != 0)
             return "level choice with a counter or score";
     if (!look.c2e) {
         out.phase = Phase::LevelChoice;
@@ -190,8 +190,8 @@ QString classify(const Form1 &f, Snapshot &out)
         problem = readLook(f, look);
     if (!problem.isEmpty())
         return problem;
-    look.step = stepOf(f.state(), out.level);
-    out.score = scoreOf(f.state(), out.level);
+    look.step = f.state().step(out.level);
+    out.score = f.state().score(out.level);
     out.coloured = look.coloured;
     if (!look.c3e)
         return "Ok disabled";

@@ -99,9 +99,6 @@ inline QColor indicatorColour(const Form1 &form, int k)
     return form.Label(k + 5)->palette().color(QPalette::Window);
 }
 
-inline int stepOf(const AttemptState &s, Level l) { return s.step(l); }
-inline int scoreOf(const AttemptState &s, Level l) { return s.score(l); }
-
 // Clicks as a pupil does, one word a click: "ok", "easy", "medium", "hard",
 // "start" or "next" (Command2), "grade", or a letter "A" to "D".
 inline void play(Form1 &form, const QString &script)
