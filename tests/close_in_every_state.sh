@@ -3,8 +3,6 @@
 # an attempt, and (on a sanitizer build) with no sanitizer or leak report.
 # Usage: close_in_every_state.sh PROGRAM SEND_CLOSE
 set -euo pipefail
-program=$1
-send_close=$2
 source "$(dirname "$0")/x11_session.sh"
 
 # Clicks that lead from start-up to each state, and what shows once it is reached.

@@ -4,9 +4,6 @@
 # Usage: end_to_end.sh PROGRAM SEND_CLOSE [PICTURE_DIR]
 set -euo pipefail
 
-program=$1
-send_close=$2
-pictures=${3:-$(dirname "$program")/assets}
 source "$(dirname "$0")/x11_session.sh"
 start_program
 

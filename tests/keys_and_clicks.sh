@@ -4,9 +4,6 @@
 # the X server's own key repeat and the toolkit's own double-click detection.
 # Usage: keys_and_clicks.sh PROGRAM SEND_CLOSE [PICTURE_DIR]
 set -euo pipefail
-program=$1
-send_close=$2
-pictures=${3:-$(dirname "$program")/assets}
 source "$(dirname "$0")/x11_session.sh"
 
 grey=213,214,223 bg=0,0,64

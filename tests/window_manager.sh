@@ -3,9 +3,6 @@
 # the screen, in its place from the first moment it is shown.
 # Usage: window_manager.sh PROGRAM SEND_CLOSE [PICTURE_DIR]
 set -euo pipefail
-program=$1
-send_close=$2
-pictures=${3:-$(dirname "$program")/assets}
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
 start_program

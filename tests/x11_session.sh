@@ -1,12 +1,17 @@
 # Sourced by the scripts that drive the real program in a real X window: a
 # private Xvfb, the program under it, and helpers to click, look and close.
-# Expects: program, send_close; pictures (the built JPEGs) for expect_picture.
-# Gives: start_window_manager, start_program, click, double_click, hold, choose, shot, pixel,
-# expect_pixel, expect_picture, wait_for, close_program, fail.
+# Takes program, send_close and pictures (the built JPEGs, for
+# expect_picture) as set by the script, or else from the script's own
+# arguments: PROGRAM SEND_CLOSE [PICTURE_DIR].
+# Gives: start_window_manager, start_program, click, double_click, hold,
+# choose, shot, pixel, expect_pixel, expect_picture, wait_for,
+# close_program, fail.
 
+program=${program:-$1}
+send_close=${send_close:-$2}
+pictures=${pictures:-${3:-$(dirname "$program")/assets}}
 work=$(mktemp -d)
 screen_w=1280 screen_h=1024
-pictures=${pictures:-$(dirname "$program")/assets}
 
 cleanup() {
   [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
