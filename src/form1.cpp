@@ -3,11 +3,11 @@
 #include "box_label.h"
 #include "control_roles.h"
 #include "control_table.h"
-#include "frame_extents.h"
 #include "grading.h"
 #include "picture_box.h"
 #include "push_button.h"
 #include "question_bank.h"
+#include "x11_desktop.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -206,7 +206,7 @@ void Form1::showCentred()
     // The whole window is centred, frame and all: its frame's size is asked
     // for before it is shown, so that it appears in its place at once.
     create();
-    const QMargins frame = frameExtents(windowHandle());
+    const QMargins frame = x11::frameExtents(windowHandle());
     QRect whole = rect().marginsAdded(frame);
     whole.moveCenter(screen()->availableGeometry().center());
     setGeometry(whole.marginsRemoved(frame)); // the client area's place

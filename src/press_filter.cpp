@@ -1,5 +1,7 @@
 #include "press_filter.h"
 
+#include "x11_desktop.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,13 +21,11 @@ quint32 physicalKey(const QKeyEvent *event)
     return event->nativeScanCode() ? event->nativeScanCode() : quint32(event->key());
 }
 
-void askForDetectableAutoRepeat(); // at the end: Xlib's macros clash with Qt's names
-
 } // namespace
 
 PressFilter::PressFilter(QObject *parent) : QObject(parent)
 {
-    askForDetectableAutoRepeat();
+    x11::askForDetectableAutoRepeat();
     // A key released while another program had the keyboard never reaches us.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -91,24 +91,3 @@ bool PressFilter::dropMouse(QWidget *receiver, const QMouseEvent *event)
     }
     return qobject_cast<QAbstractButton *>(receiver) && receiver != lastPressReceiver_;
 }
-
-// A held key, as X repeats it by default, is a release and a press at the
-// same instant; the toolkit tells them from a real release only when it sees
-// the press already queued, which is a race. With XKB's detectable
-// auto-repeat the server sends presses alone until the real release.
-#ifdef HAVE_XLIB
-#include <X11/XKBlib.h>
-#endif
-
-namespace {
-void askForDetectableAutoRepeat()
-{
-#ifdef HAVE_XLIB
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        if (Display *display = x11->display()) {
-            Bool supported = False;
-            XkbSetDetectableAutoRepeat(display, True, &supported);
-        }
-#endif
-}
-} // namespace

@@ -1,15 +1,22 @@
-#include "frame_extents.h"
+#include "x11_desktop.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
 
-#ifdef HAVE_XLIB
+// Xlib's macros clash with the toolkit's names: it comes after them.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
+
+Display *display()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
 
 // A property of 32-bit items, as Xlib hands them over: in longs.
 QList<long> cardinals(Display *display, Window window, Atom property, Atom type)
@@ -32,19 +39,32 @@ QList<long> cardinals(Display *display, Window window, Atom property, Atom type)
 
 } // namespace
 
+namespace x11 {
+
+// A held key, as X repeats it by default, is a release and a press at the
+// same instant; the toolkit tells them from a real release only when it sees
+// the press already queued, which is a race. With XKB's detectable
+// auto-repeat the server sends presses alone until the real release.
+void askForDetectableAutoRepeat()
+{
+    if (Display *d = display()) {
+        Bool supported = False;
+        XkbSetDetectableAutoRepeat(d, True, &supported);
+    }
+}
+
 // The window manager draws the frame only once the window is mapped, but
 // one that follows the desktop's window-manager conventions tells its size
 // on request, beforehand.
 QMargins frameExtents(QWindow *window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display *display = x11 ? x11->display() : nullptr;
-    if (!display)
+    Display *d = display();
+    if (!d)
         return {};
-    const Window root = DefaultRootWindow(display);
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    if (!cardinals(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM).contains(long(request)))
+    const Window root = DefaultRootWindow(d);
+    const Atom request = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    if (!cardinals(d, root, XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM).contains(long(request)))
         return {};
 
     const Window id = window->winId();
@@ -53,13 +73,13 @@ QMargins frameExtents(QWindow *window)
     message.xclient.window = id;
     message.xclient.message_type = request;
     message.xclient.format = 32;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
+    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(d);
 
     // The answer is a property on the window; a busy window manager may take
     // a moment, and one that never answers costs a fraction of a second once.
     for (QDeadlineTimer deadline(500);; QThread::msleep(5)) {
-        const QList<long> lrtb = cardinals(display, id, extents, XA_CARDINAL);
+        const QList<long> lrtb = cardinals(d, id, extents, XA_CARDINAL);
         if (lrtb.size() == 4)
             return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
         if (deadline.hasExpired())
@@ -67,8 +87,4 @@ QMargins frameExtents(QWindow *window)
     }
 }
 
-#else
-
-QMargins frameExtents(QWindow *) { return {}; }
-
-#endif
+} // namespace x11

@@ -1,0 +1,30 @@
+#pragma once
+// What the program asks of an X11 desktop directly, past the toolkit. Built
+// only where both Xlib and the toolkit's X11 back end are there; elsewhere,
+// and when the program runs on another window system, each call does nothing
+// and finds nothing.
+
+#include <QMargins>
+
+class QWindow;
+
+namespace x11 {
+
+#ifdef HAVE_X11_DESKTOP
+
+// A held key comes as presses alone, with no release until the real one.
+void askForDetectableAutoRepeat();
+
+// The width of the frame that the window manager will draw around a window
+// not shown yet, in device pixels, so that the whole window can be placed
+// before it appears. Zero where no window manager tells it.
+QMargins frameExtents(QWindow *window);
+
+#else
+
+inline void askForDetectableAutoRepeat() {}
+inline QMargins frameExtents(QWindow *) { return {}; }
+
+#endif
+
+} // namespace x11
