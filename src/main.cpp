@@ -14,7 +14,6 @@ int main(int argc, char **argv)
     QApplication app(toolkitArgc, toolkitArgv);
     useWindowLook();
     PressFilter oneClickAPress;
-    app.installEventFilter(&oneClickAPress);
     Form1 form;
     form.Load();
     form.showCentred();

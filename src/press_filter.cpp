@@ -2,11 +2,12 @@
 
 #include "x11_desktop.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
+#include <QPlatformSurfaceEvent>
+#include <QStyleHints>
+#include <QWindow>
 
 namespace {
 
@@ -23,29 +24,36 @@ quint32 physicalKey(const QKeyEvent *event)
 
 } // namespace
 
-PressFilter::PressFilter(QObject *parent) : QObject(parent)
+PressFilter::PressFilter()
 {
     x11::askForDetectableAutoRepeat();
-    // A key released while another program had the keyboard never reaches us.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
-            keysDown_.clear();
-    });
+    qGuiApp->installEventFilter(this);
+    qGuiApp->installNativeEventFilter(this);
 }
 
 bool PressFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    // Judged once, where the window takes it, before any widget has it.
+    if (!watched->isWindowType())
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        // Judged once, where the window takes it, before any widget has it.
-        if (watched->isWindowType())
-            return dropKey(static_cast<QKeyEvent *>(event));
-        break;
+        return dropKey(static_cast<QKeyEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched->isWidgetType())
-            return dropMouse(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
+        return dropMouse(static_cast<QMouseEvent *>(event));
+    // A key released while the window did not have the keyboard never
+    // reaches it. X tells which keys are down as the keyboard comes back, even
+    // from a grab too short for the toolkit to take the focus away (see
+    // nativeEventFilter); elsewhere a window that loses the focus forgets them.
+    case QEvent::FocusOut:
+        keysDown_.clear();
+        break;
+    case QEvent::PlatformSurface:
+        if (static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+            == QPlatformSurfaceEvent::SurfaceCreated)
+            x11::reportKeysDownOnFocus(static_cast<QWindow *>(watched));
         break;
     default:
         break;
@@ -54,40 +62,46 @@ bool PressFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Drops every press of a held key after the first, so that a handler that
-// hands the focus to another button never hands it the held key too.
+// hands the focus to another button never hands it the held key too. With
+// detectable auto-repeat, X sends the repeats as presses of a key that is
+// still down, and the toolkit does not flag them; the repeats it does flag
+// (Wayland's) the buttons ignore themselves.
 bool PressFilter::dropKey(const QKeyEvent *event)
 {
     if (!pressesAButton(event->key()))
         return false;
-    if (event->isAutoRepeat())
-        return true;
     const quint32 key = physicalKey(event);
     if (event->type() == QEvent::KeyRelease) {
         keysDown_.remove(key);
-        lastReleasedKey_ = key;
-        lastReleaseTime_ = event->timestamp();
         return false;
     }
-    // Where detectable auto-repeat is missing, a repeat's press carries the
-    // time of the release just before it; no hand presses that fast.
-    const bool repeat = keysDown_.contains(key) || (key == lastReleasedKey_ && event->timestamp() == lastReleaseTime_);
+    const bool repeat = keysDown_.contains(key);
     keysDown_.insert(key);
     return repeat;
 }
 
-// The second press of a double click is the toolkit's double-click event,
-// sent to whatever lies under the pointer by then. A button that appeared
-// there after the first press ("Ok" under "оценка") must not take it: only
-// the button that took the first press does, as two clicks.
-bool PressFilter::dropMouse(QWidget *receiver, const QMouseEvent *event)
+// A press within the desktop's double-click interval and distance of the
+// press before it presses nothing: a double or triple click is one click.
+// Its later presses would land on whatever the first one put under the
+// pointer: the question after the one the pupil answered, or "Ok" over the
+// mark just shown. The toolkit's double-click event comes with a press at the
+// same time and place, so it is dropped as well.
+bool PressFilter::dropMouse(const QMouseEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        // A press not taken is offered to the parents too; the first is the receiver.
-        if (event->timestamp() != lastPressTime_ || !lastPressReceiver_) {
-            lastPressReceiver_ = receiver;
-            lastPressTime_ = event->timestamp();
-        }
-        return false;
-    }
-    return qobject_cast<QAbstractButton *>(receiver) && receiver != lastPressReceiver_;
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = event->globalPosition() - lastPressAt_;
+    const bool quick = pressedBefore_ && event->timestamp() - lastPressTime_ < quint64(hints->mouseDoubleClickInterval())
+                       && qAbs(moved.x()) <= hints->mouseDoubleClickDistance()
+                       && qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
+    pressedBefore_ = true;
+    lastPressTime_ = event->timestamp();
+    lastPressAt_ = event->globalPosition();
+    return quick;
+}
+
+bool PressFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (auto down = x11::keysDownOnFocus(eventType, message))
+        keysDown_ = *down;
+    return false;
 }

@@ -1,33 +1,34 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QPointer>
+#include <QPointF>
 #include <QSet>
 
 class QKeyEvent;
 class QMouseEvent;
-class QWidget;
 
-// One press of a key or of the mouse button is one click, whatever the
-// window system makes of it. Installed once on the application; see the
-// .cpp for the two ways a single press turned into several clicks.
-class PressFilter : public QObject
+// One press of a key, or one burst of quick clicks, is one click, whatever
+// the window system makes of it. It installs itself on the application for
+// as long as it lives; see the .cpp for the ways a press turned into several
+// clicks.
+class PressFilter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
 public:
-    explicit PressFilter(QObject *parent = nullptr);
+    PressFilter();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     bool dropKey(const QKeyEvent *event);
-    bool dropMouse(QWidget *receiver, const QMouseEvent *event);
+    bool dropMouse(const QMouseEvent *event);
 
     QSet<quint32> keysDown_;
-    quint32 lastReleasedKey_ = 0;
-    quint64 lastReleaseTime_ = 0;
-    QPointer<QWidget> lastPressReceiver_;
+    bool pressedBefore_ = false;
     quint64 lastPressTime_ = 0;
+    QPointF lastPressAt_;
 };

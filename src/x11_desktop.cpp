@@ -9,6 +9,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -51,6 +52,36 @@ void askForDetectableAutoRepeat()
         Bool supported = False;
         XkbSetDetectableAutoRepeat(d, True, &supported);
     }
+}
+
+// After every focus-in, a keymap notification: the state of every key at
+// that very moment. A key released while another program had the keyboard
+// (a grab by a hot key, a screenshot tool, a layout switcher) shows up there.
+void reportKeysDownOnFocus(QWindow *window)
+{
+    Display *d = display();
+    XWindowAttributes attributes;
+    if (!d || !XGetWindowAttributes(d, window->winId(), &attributes))
+        return;
+    XSelectInput(d, window->winId(), attributes.your_event_mask | KeymapStateMask);
+    XFlush(d);
+}
+
+std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return {};
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_KEYMAP_NOTIFY)
+        return {};
+    // A bit per key code; the event leaves out the first byte, codes 0 to 7,
+    // which no key has.
+    const auto *keymap = static_cast<const xcb_keymap_notify_event_t *>(message);
+    QSet<quint32> down;
+    for (quint32 code = 8; code < 256; ++code)
+        if (keymap->keys[code / 8 - 1] & (1u << (code % 8)))
+            down.insert(code);
+    return down;
 }
 
 // The window manager draws the frame only once the window is mapped, but

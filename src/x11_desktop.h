@@ -5,7 +5,11 @@
 // and finds nothing.
 
 #include <QMargins>
+#include <QSet>
 
+#include <optional>
+
+class QByteArray;
 class QWindow;
 
 namespace x11 {
@@ -15,6 +19,13 @@ namespace x11 {
 // A held key comes as presses alone, with no release until the real one.
 void askForDetectableAutoRepeat();
 
+// Has the server tell the window which keys are down each time it gets the
+// keyboard back, for keysDownOnFocus() to read.
+void reportKeysDownOnFocus(QWindow *window);
+// The keys (as native scan codes) that are down as the window gets the
+// keyboard back, where the native event is the server's word on them.
+std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message);
+
 // The width of the frame that the window manager will draw around a window
 // not shown yet, in device pixels, so that the whole window can be placed
 // before it appears. Zero where no window manager tells it.
@@ -23,6 +34,8 @@ QMargins frameExtents(QWindow *window);
 #else
 
 inline void askForDetectableAutoRepeat() {}
+inline void reportKeysDownOnFocus(QWindow *) {}
+inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
 
 #endif

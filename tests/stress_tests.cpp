@@ -1,9 +1,12 @@
 // A careless pupil: random clicks anywhere (on hidden and disabled controls
-// too), Tab, Shift+Tab, Space, arrow keys and resizes, from a fixed seed. After
-// every event the window must be in one of the states an attempt passes
-// through, reached by a legal step, with its counters and scores in range.
+// too), Tab, Shift+Tab, Space, Return, keypad Enter (now and then held),
+// arrow keys and resizes, from a fixed seed, through the press filter the
+// program installs. After every event the window must be in one of the
+// states an attempt passes through, reached by a legal step, with its
+// counters and scores in range.
 //
 // Usage: stress_tests [EVENTS [SEED]]
+#include "press_filter.h"
 #include "window_fixture.h"
 
 #include <QRandomGenerator>
@@ -264,6 +267,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     useWindowLook();
+    PressFilter oneClickAPress; // as the program has it
     const qint64 events = argc > 1 ? QByteArray(argv[1]).toLongLong() : 100000;
     const quint32 seed = argc > 2 ? QByteArray(argv[2]).toUInt() : 20261214u;
     QRandomGenerator random(seed);
@@ -291,12 +295,18 @@ int main(int argc, char **argv)
             }
             QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
         } else if (kind < 97) {
-            static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Space,
-                                           Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-            const Qt::Key key = keys[random.bounded(8)];
-            event = QString("key %1 on %2").arg(int(key), 0, 16).arg(
+            static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                                           Qt::Key_Enter, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down};
+            const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
+            const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            // Now and then held, as the X server repeats it: presses alone until the release.
+            const int repeats = random.bounded(4) == 0 ? 1 + random.bounded(3) : 0;
+            event = QString("key %1%2 on %3").arg(int(key), 0, 16).arg(repeats ? " held" : "").arg(
                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("nothing"));
-            QTest::keyClick(form->windowHandle(), key);
+            for (int r = 0; r <= repeats; ++r)
+                QTest::keyPress(form->windowHandle(), key, keypad);
+            QTest::keyRelease(form->windowHandle(), key, keypad);
         } else {
             const QSize size(300 + random.bounded(900), 200 + random.bounded(700));
             event = QString("resize to %1x%2").arg(size.width()).arg(size.height());

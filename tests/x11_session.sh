@@ -3,9 +3,9 @@
 # Takes program, send_close and pictures (the built JPEGs, for
 # expect_picture) as set by the script, or else from the script's own
 # arguments: PROGRAM SEND_CLOSE [PICTURE_DIR].
-# Gives: start_window_manager, start_program, click, double_click, hold,
-# choose, shot, pixel, expect_pixel, expect_picture, wait_for,
-# close_program, fail.
+# Gives: start_window_manager, start_program, click, double_click,
+# triple_click, hold, choose, shot, pixel, expect_pixel, expect_picture,
+# wait_for, close_program, fail.
 
 program=${program:-$1}
 send_close=${send_close:-$2}
@@ -105,14 +105,28 @@ start_program() {
   expect_picture Image1_0 "the window opens with the title picture"
 }
 
-# A click at a point of the client area. The program takes the clicks in
-# order, so the next check waits for their effect.
+# Clicks at a point of the client area: one, or a quick burst of two or
+# three as a pupil's double or triple click. The program takes a burst at
+# one spot as one click, so a click at the spot of the one before first
+# waits out the desktop's double-click interval (400 ms here), as a pupil's
+# pause between two clicks does. The program takes the clicks in order, so
+# the next check waits for their effect.
 # (No --sync: it waits forever when the pointer is already there.)
-click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
+last_click=(-1000 -1000 0) # x y, and when it ended in ms
+click() { clicks 1 "$@"; }
+double_click() { clicks 2 "$@"; }
+triple_click() { clicks 3 "$@"; }
+clicks() { # count x y
+  local x=$((X + $2)) y=$((Y + $3)) wait_ms
+  if (( x - last_click[0] <= 5 && last_click[0] - x <= 5 && y - last_click[1] <= 5 && last_click[1] - y <= 5 )); then
+    wait_ms=$((last_click[2] + 500 - $(date +%s%3N)))
+    ((wait_ms <= 0)) || sleep "$(printf '0.%03d' "$wait_ms")"
+  fi
+  xdotool mousemove "$x" "$y" click --repeat "$1" --delay 90 1
+  last_click=("$x" "$y" "$(date +%s%3N)")
+}
 
-# A real double click, as a pupil's quick one, and a key held down as long
-# as the X server takes to repeat it many times.
-double_click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click --repeat 2 --delay 90 1; }
+# A key held down as long as the X server takes to repeat it many times.
 hold() { xdotool keydown "$1"; sleep 2; xdotool keyup "$1"; }
 
 # Closes the window as its close button does; the program must end at once

@@ -13,7 +13,7 @@ program_packages=(
   librsvg2-bin fontconfig
   fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-dejavu-core fonts-roboto-slab
 )
-test_packages=(xvfb xdotool x11-utils openbox imagemagick desktop-file-utils)
+test_packages=(xvfb xdotool x11-utils openbox imagemagick desktop-file-utils libxtst-dev)
 
 case ${1:-} in
   program) packages=("${program_packages[@]}") configure=() build_args=(--target physics-test) ;;
