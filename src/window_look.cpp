@@ -94,25 +94,24 @@ private:
     {
         const QRect caption(frame.rect.left() + kCaptionIndent, frame.rect.top(),
                             frame.fontMetrics.horizontalAdvance(frame.text), frame.fontMetrics.height());
-        const qreal ratio = widget->devicePixelRatioF();
-        const int width = thinLineWidth(ratio);
         const QPalette edge = edgeColours(frame.palette);
-
-        painter->save();
-        paintInDevicePixels(*painter, widget);
-        QRect line = deviceRect(widget);
-        line.setTop(qRound((caption.top() + caption.height() / 2) * ratio));
-        // White along the bottom and right and inside the dark grey, which lies
-        // along the top and left and one line width in from the bottom and right.
-        fillRing(*painter, line, width, edge.color(QPalette::Light));
-        fillRing(*painter, line.adjusted(width, width, 0, 0), width, edge.color(QPalette::Light));
-        fillRing(*painter, line.adjusted(0, 0, -width, -width), width, edge.color(QPalette::Dark));
-        if (!frame.text.isEmpty()) {
-            const int left = qRound((caption.left() - kCaptionGap) * ratio);
-            const int right = qRound((caption.right() + 1 + kCaptionGap) * ratio);
-            painter->fillRect(QRect(left, line.top(), right - left, 2 * width), frame.palette.color(QPalette::Window));
+        {
+            const DevicePixelPainting device(*painter, widget);
+            const int width = device.lineWidth();
+            QRect line = device.covered();
+            line.setTop(device.row(caption.top() + caption.height() / 2));
+            // White along the bottom and right and inside the dark grey, which lies
+            // along the top and left and one line width in from the bottom and right.
+            fillRing(*painter, line, width, edge.color(QPalette::Light));
+            fillRing(*painter, line.adjusted(width, width, 0, 0), width, edge.color(QPalette::Light));
+            fillRing(*painter, line.adjusted(0, 0, -width, -width), width, edge.color(QPalette::Dark));
+            if (!frame.text.isEmpty()) {
+                const int left = device.column(caption.left() - kCaptionGap);
+                const int right = device.column(caption.right() + 1 + kCaptionGap);
+                painter->fillRect(QRect(left, line.top(), right - left, 2 * width),
+                                  frame.palette.color(QPalette::Window));
+            }
         }
-        painter->restore();
 
         // Disabled, the caption takes the toolkit's greyed text colour.
         proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop, frame.palette,
