@@ -153,7 +153,7 @@ QString classifyLevelChoice(const Form1 &f, const Look &look, Snapshot &out)
 // A level in play: asking its questions, or all ten answered.
 QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
 {
-    if (look.checkedLevels != 1 || !f.Option(levelOption(out.level))->isChecked())
+    if (look.checkedLevels != 1 || !f.Option(expected_roles::levelOption(out.level))->isChecked())
         return "playing a level that is not chosen";
     if (look.caption != QString("ввод"))
         return "playing with a wrong caption";
@@ -166,7 +166,7 @@ QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
         if (look.c1e || !look.c2e || step < 1 || step > 10 || look.shownIndicators != step
             || look.coloured != step - 1)
             return "asking state broken";
-        if (look.top != firstIllustration(out.level) + step - 1)
+        if (look.top != expected_roles::firstIllustration(out.level) + step - 1)
             return "asking shows the wrong picture";
         const ExpectedQuestion &q = expectedQuestion(out.level, step);
         if (f.Label(1)->text() != QString::fromUtf8(q.prompt) || f.Label(5)->text() != QString::fromUtf8(q.answers[3]))
