@@ -108,8 +108,8 @@ private:
                 gap = QRect(left, whole.top(), right - left, 2 * width);
             }
             auto fill = [&](const QRect &band, QPalette::ColorRole role) {
-                for (const QRect &part : QRegion(band).subtracted(gap))
-                    painter->fillRect(part, edge.color(role));
+                for (const QRect &piece : QRegion(band).subtracted(gap))
+                    painter->fillRect(piece, edge.color(role));
             };
             // Each device pixel once. The dark grey runs round the whole less one
             // line width at the bottom and right. The white shows below and right

@@ -665,8 +665,8 @@ void WindowTests::frameLines()
                      qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(QColor(at(x, y)).name())));
         }
 
-    // The same line where the frame lies in the window, whatever part of a
-    // device pixel the frame starts at. Walking in from the window's
+    // The same line where the frame lies in the window, wherever inside a
+    // device pixel the frame starts. Walking in from the window's
     // background, level with the middle of each side: dark grey then white
     // from the left and the top, white then dark grey from the right and the
     // bottom, one line width each, then the frame's background. Where a side
