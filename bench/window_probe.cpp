@@ -15,7 +15,7 @@ int main(int argc, char **argv)
         const double ms = millisecondsOf([&form] {
             for (int n = 1; n <= 39; ++n) {
                 const PictureBox *box = form.Image(n);
-                decodePicture(box->resource(), box->pictureRect().size(), box->devicePixelRatioF());
+                decodePicture(box->resource(), box->pictureSize(), box->devicePixelRatioF());
             }
         });
         std::printf("decode %.3f\n", ms);

@@ -4,7 +4,7 @@ namespace {
 constexpr char kCredit[] = "Составитель теста: учитель физики";
 using K = ControlKind;
 using C = Container;
-using L = Look;
+using L = ControlLook;
 } // namespace
 
 // One row per control, in layout order: name, kind, number, container,

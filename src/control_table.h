@@ -27,7 +27,7 @@ enum class ControlKind { CommandButton, Frame, OptionButton, Label, ImageBox };
 enum class Container { Form1, Frame1, Frame2, Frame3 };
 
 // How a control is drawn; the window builds each control after its look.
-enum class Look {
+enum class ControlLook {
     Graphical,            // push button, face in its background colour
     FrameLine,            // the toolkit's frame line, caption set into it
     SingleBorderCentred,  // bordered label, lines centred from the top
@@ -56,7 +56,7 @@ struct ControlRow {
     QRgb background;     // unused for image boxes
     Ink text;
     int fontPx;          // Liberation Sans Bold at this pixel size; 0: the window's default
-    Look look;
+    ControlLook look;
     int tab;             // tab position; -1: none
 };
 

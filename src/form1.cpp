@@ -82,7 +82,7 @@ QLabel *makeLabel(const ControlRow &c, QWidget *container)
 {
     const QString caption = QString::fromUtf8(c.caption);
     QLabel *l = nullptr;
-    if (c.look == Look::SingleBorderCentred) {
+    if (c.look == ControlLook::SingleBorderCentred) {
         l = new BoxLabel(caption, container);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
@@ -123,7 +123,7 @@ QWidget *Form1::createControl(const ControlRow &c)
     QWidget *container = c.in == Container::Form1 ? static_cast<QWidget *>(this) : Frame(int(c.in));
     QWidget *w = nullptr;
     switch (c.look) {
-    case Look::Graphical: {
+    case ControlLook::Graphical: {
         PushButton *b = makeButton(c, container);
         if (c.kind == ControlKind::OptionButton)
             options_.at(c.number) = b;
@@ -132,16 +132,16 @@ QWidget *Form1::createControl(const ControlRow &c)
         w = b;
         break;
     }
-    case Look::FrameLine: w = frames_.at(c.number) = makeFrame(c, container); break;
-    case Look::SingleBorderCentred:
-    case Look::NoBorderLeftAligned: w = labels_.at(c.number) = makeLabel(c, container); break;
-    case Look::Picture: w = images_.at(c.number) = makePictureBox(c, container); break;
+    case ControlLook::FrameLine: w = frames_.at(c.number) = makeFrame(c, container); break;
+    case ControlLook::SingleBorderCentred:
+    case ControlLook::NoBorderLeftAligned: w = labels_.at(c.number) = makeLabel(c, container); break;
+    case ControlLook::Picture: w = images_.at(c.number) = makePictureBox(c, container); break;
     }
     w->setObjectName(QString::fromLatin1(c.name));
     w->setGeometry(c.geometry);
     if (c.fontPx > 0)
         w->setFont(controlFont(c.fontPx));
-    if (c.look != Look::Graphical) // only the buttons take the focus
+    if (c.look != ControlLook::Graphical) // only the buttons take the focus
         w->setFocusPolicy(Qt::NoFocus);
     return w;
 }

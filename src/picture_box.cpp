@@ -19,22 +19,25 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QWidget(paren
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect PictureBox::pictureRect() const
+QSize PictureBox::pictureSize() const
 {
-    return insideThinBorder(this);
+    return insideThinBorder(devicePixelsInWindow(this), devicePixelRatioF()).size();
 }
 
 void PictureBox::decode()
 {
     if (!isDecoded())
-        picture_ = decodePicture(resource_, pictureRect().size(), devicePixelRatioF());
+        picture_ = decodePicture(resource_, pictureSize(), devicePixelRatioF());
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     decode(); // a no-op unless the pixel ratio changed and the window has not caught up yet
     QPainter p(this);
-    // The picture and the border between them cover every device pixel of the box.
-    p.drawPixmap(QPointF(pictureRect().topLeft()) / devicePixelRatioF(), picture_);
-    drawThinBorder(p, this, Qt::black);
+    const DevicePixelPainting device(p, this);
+    // The picture and the border between them cover every device pixel of the
+    // box. In the window the picture is exactly the size of the inside; in an
+    // image of the box alone the inside may be a device pixel larger or smaller.
+    p.drawPixmap(insideThinBorder(device.covered(), device.ratio()), picture_, picture_.rect());
+    fillRing(p, device.covered(), device.lineWidth(), Qt::black);
 }

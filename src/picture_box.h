@@ -19,11 +19,12 @@ class PictureBox : public QWidget
 public:
     PictureBox(const QString &resource, QWidget *parent);
     const QString &resource() const { return resource_; }
-    // Where the picture lies inside the border, in the box's device pixels.
-    QRect pictureRect() const;
+    // The picture's size in device pixels: what lies inside the border where
+    // the box lies in its window.
+    QSize pictureSize() const;
     // Decodes the picture unless it is held at the size it is drawn at now.
     void decode();
-    bool isDecoded() const { return !picture_.isNull() && picture_.size() == pictureRect().size(); }
+    bool isDecoded() const { return !picture_.isNull() && picture_.size() == pictureSize(); }
     const QPixmap &picture() const { return picture_; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -89,30 +90,41 @@ private:
     // The line, dark grey with white just below and right of it, in the same
     // colours as the button edges, runs at the height of the caption's middle;
     // the caption breaks it at the left. The frame's background, filled before,
-    // stays untouched inside it.
+    // stays untouched inside it and in the caption's gap.
     void drawFrame(const QStyleOptionGroupBox &frame, QPainter *painter, const QWidget *widget) const
     {
         const QRect caption(frame.rect.left() + kCaptionIndent, frame.rect.top(),
                             frame.fontMetrics.horizontalAdvance(frame.text), frame.fontMetrics.height());
-        const qreal ratio = widget->devicePixelRatioF();
-        const int width = thinLineWidth(ratio);
         const QPalette edge = edgeColours(frame.palette);
-
-        painter->save();
-        paintInDevicePixels(*painter, widget);
-        QRect line = deviceRect(widget);
-        line.setTop(qRound((caption.top() + caption.height() / 2) * ratio));
-        // White along the bottom and right and inside the dark grey, which lies
-        // along the top and left and one line width in from the bottom and right.
-        fillRing(*painter, line, width, edge.color(QPalette::Light));
-        fillRing(*painter, line.adjusted(width, width, 0, 0), width, edge.color(QPalette::Light));
-        fillRing(*painter, line.adjusted(0, 0, -width, -width), width, edge.color(QPalette::Dark));
-        if (!frame.text.isEmpty()) {
-            const int left = qRound((caption.left() - kCaptionGap) * ratio);
-            const int right = qRound((caption.right() + 1 + kCaptionGap) * ratio);
-            painter->fillRect(QRect(left, line.top(), right - left, 2 * width), frame.palette.color(QPalette::Window));
+        {
+            const DevicePixelPainting device(*painter, widget);
+            const int width = device.lineWidth();
+            QRect whole = device.covered();
+            whole.setTop(device.row(caption.top() + caption.height() / 2));
+            QRegion gap; // across the top of both colours
+            if (!frame.text.isEmpty()) {
+                const int left = device.column(caption.left() - kCaptionGap);
+                const int right = device.column(caption.right() + 1 + kCaptionGap);
+                gap = QRect(left, whole.top(), right - left, 2 * width);
+            }
+            auto fill = [&](const QRect &band, QPalette::ColorRole role) {
+                for (const QRect &piece : QRegion(band).subtracted(gap))
+                    painter->fillRect(piece, edge.color(role));
+            };
+            // Each device pixel once. The dark grey runs round the whole less one
+            // line width at the bottom and right. The white shows below and right
+            // of it: along the bottom and right of the whole, corner to corner,
+            // and along the top and left just inside the dark grey.
+            const QRect darkRing = whole.adjusted(0, 0, -width, -width);
+            const RingSides dark = ringSides(darkRing, width);
+            const RingSides justInside = ringSides(darkRing.adjusted(width, width, -width, -width), width);
+            for (const QRect &band : {dark.top, dark.left, dark.bottom, dark.right})
+                fill(band, QPalette::Dark);
+            for (const QRect &band : {justInside.top, justInside.left,
+                                      QRect(whole.left(), whole.bottom() - width + 1, whole.width(), width),
+                                      QRect(whole.right() - width + 1, whole.top(), width, whole.height() - width)})
+                fill(band, QPalette::Light);
         }
-        painter->restore();
 
         // Disabled, the caption takes the toolkit's greyed text colour.
         proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop, frame.palette,

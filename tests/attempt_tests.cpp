@@ -82,12 +82,12 @@ void AttemptTests::playWholeTest(Level level, int right, const QList<int> &grade
     const QString letters = answersWithScore(level, right);
 
     clickOn(*form, form->Command(3));
-    clickOn(*form, form->Option(levelOption(level)));
-    QCOMPARE(topVisiblePicture(*form), levelCard(level));
+    clickOn(*form, form->Option(expected_roles::levelOption(level)));
+    QCOMPARE(topVisiblePicture(*form), expected_roles::levelCard(level));
     for (int k = 1; k <= 10; ++k) {
         clickOn(*form, form->Command(2));
         // Question k is on show, on top of everything before it.
-        QCOMPARE(topVisiblePicture(*form), firstIllustration(level) + k - 1);
+        QCOMPARE(topVisiblePicture(*form), expected_roles::firstIllustration(level) + k - 1);
         const ExpectedQuestion &q = expectedQuestion(level, k);
         QCOMPARE(form->Label(1)->text(), QString::fromUtf8(q.prompt));
         for (int i = 0; i < 4; ++i)
@@ -97,10 +97,12 @@ void AttemptTests::playWholeTest(Level level, int right, const QList<int> &grade
         QCOMPARE(indicatorColour(*form, k), colour::grey);
         // Nothing of the other levels ever shows.
         for (Level other : kLevels)
-            if (other != level)
-                for (int n = firstIllustration(other); n < firstIllustration(other) + 10; ++n)
+            if (other != level) {
+                const int first = expected_roles::firstIllustration(other);
+                for (int n = first; n < first + 10; ++n)
                     QVERIFY(!ownVisible(form->Image(n)));
-        clickOn(*form, form->Option(letterOption(letters[k - 1].toLatin1())));
+            }
+        clickOn(*form, form->Option(expected_roles::letterOption(letters[k - 1].toLatin1())));
     }
     clickOn(*form, form->Command(2)); // the eleventh click ends the test
 
@@ -155,14 +157,14 @@ void AttemptTests::okClearsTheGrade()
     QFETCH(Level, next);
     playTest(*form, played, answersWithScore(played, right));
     clickOn(*form, form->Command(1));
-    QCOMPARE(topVisiblePicture(*form), gradePicture(mark));
+    QCOMPARE(topVisiblePicture(*form), expected_roles::gradePicture(mark));
 
     clickOn(*form, form->Command(3));
     QCOMPARE(visibleGradePictures(*form), QList<int>{});
     QCOMPARE(topVisiblePicture(*form), 1);
 
-    clickOn(*form, form->Option(levelOption(next)));
-    QCOMPARE(topVisiblePicture(*form), levelCard(next));
+    clickOn(*form, form->Option(expected_roles::levelOption(next)));
+    QCOMPARE(topVisiblePicture(*form), expected_roles::levelCard(next));
 }
 
 // The same level played again right after its grade: its button is still
@@ -190,7 +192,7 @@ void AttemptTests::sameLevelTwice()
     playWholeTest(level, firstRight, firstGrade);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(form->Option(levelOption(level))->isChecked());
+    QVERIFY(form->Option(expected_roles::levelOption(level))->isChecked());
     playWholeTest(level, secondRight, secondGrade);
 }
 
@@ -270,9 +272,9 @@ void AttemptTests::levelClickShowsCardAndArmsStart()
 {
     QFETCH(Level, level);
     clickOn(*form, form->Command(3));
-    clickOn(*form, form->Option(levelOption(level)));
-    QVERIFY(form->Option(levelOption(level))->isChecked());
-    const int card = levelCard(level);
+    clickOn(*form, form->Option(expected_roles::levelOption(level)));
+    QVERIFY(form->Option(expected_roles::levelOption(level))->isChecked());
+    const int card = expected_roles::levelCard(level);
     for (int n = 2; n <= 4; ++n)
         QCOMPARE(ownVisible(form->Image(n)), n == card);
     QVERIFY(form->Command(2)->isEnabled());

@@ -18,7 +18,7 @@ struct Colour {
     QRgb rgb; // for Rgb only
 };
 
-enum Look {
+enum ExpectedLook {
     Graphical,     // push button: face in its background, caption in its text colour
     FrameLine,     // frame: caption set into the frame line
     BorderCentred, // label with a single border, lines centred from the top
@@ -34,7 +34,7 @@ struct Control {
     Colour background;   // None for image boxes
     Colour text;         // None for image boxes
     int fontPx;          // Liberation Sans Bold at this pixel size; 0: none of its own
-    Look look;
+    ExpectedLook look;
 };
 
 constexpr Colour rgb(int r, int g, int b) { return {Colour::Rgb, qRgb(r, g, b)}; }

@@ -30,7 +30,7 @@ const char *const kLevelNames[] = {"easy", "medium", "hard"};
 QString nameOf(Phase p) { return kPhaseNames[int(p)]; }
 
 // What every phase is checked against, read off the window once.
-struct Look {
+struct WindowReading {
     int step = 0;                                  // counter of the played or chosen level
     bool levelChoiceOn = false, answersOn = false; // each frame with its options; else both off
     int checkedLevels = 0, checkedLetters = 0;
@@ -59,72 +59,72 @@ QString checkCounters(const AttemptState &s, Snapshot &out)
     return levelsInPlay > 1 ? "two levels have a counter or score" : QString();
 }
 
-// Reads the controls into `look`, checking what holds in every phase: frames
+// Reads the controls into `reading`, checking what holds in every phase: frames
 // and their options agree, one option a group, indicators shown 1 to k in
 // their three colours.
-QString readLook(const Form1 &f, Look &look)
+QString readWindow(const Form1 &f, WindowReading &reading)
 {
     auto vis = [](const QWidget *w) { return ownVisible(w); };
     auto en = [](const QWidget *w) { return ownEnabled(w); };
-    look.levelChoiceOn = en(f.Frame(1)) && en(f.Option(1)) && en(f.Option(2)) && en(f.Option(3));
+    reading.levelChoiceOn = en(f.Frame(1)) && en(f.Option(1)) && en(f.Option(2)) && en(f.Option(3));
     const bool levelChoiceOff = !en(f.Frame(1)) && !en(f.Option(1)) && !en(f.Option(2)) && !en(f.Option(3));
     bool answersOn = en(f.Frame(2)) && en(f.Frame(3)), answersOff = !en(f.Frame(2)) && !en(f.Frame(3));
     for (int n = 4; n <= 7; ++n) {
         answersOn = answersOn && en(f.Option(n));
         answersOff = answersOff && !en(f.Option(n));
     }
-    look.answersOn = answersOn;
-    if (!(look.levelChoiceOn || levelChoiceOff) || !(answersOn || answersOff))
+    reading.answersOn = answersOn;
+    if (!(reading.levelChoiceOn || levelChoiceOff) || !(answersOn || answersOff))
         return "a frame and its options disagree";
     for (int n = 1; n <= 3; ++n)
-        look.checkedLevels += f.Option(n)->isChecked();
+        reading.checkedLevels += f.Option(n)->isChecked();
     for (int n = 4; n <= 7; ++n)
-        look.checkedLetters += f.Option(n)->isChecked();
-    if (look.checkedLevels > 1 || look.checkedLetters > 1)
+        reading.checkedLetters += f.Option(n)->isChecked();
+    if (reading.checkedLevels > 1 || reading.checkedLetters > 1)
         return "two options of one group are chosen";
 
     for (int n = 1; n <= 5; ++n)
-        look.textsEmpty = look.textsEmpty && f.Label(n)->text().isEmpty();
+        reading.textsEmpty = reading.textsEmpty && f.Label(n)->text().isEmpty();
     for (int k = 1; k <= 10; ++k) {
         const QColor c = indicatorColour(f, k);
         if (c != colour::grey && c != colour::green && c != colour::red)
             return "an indicator has a foreign colour";
         if (vis(f.Label(k + 5))) {
-            if (look.shownIndicators != k - 1)
+            if (reading.shownIndicators != k - 1)
                 return "the shown indicators are not 1 to k";
-            ++look.shownIndicators;
+            ++reading.shownIndicators;
         }
-        look.coloured += c != colour::grey;
-        look.greens += c == colour::green;
+        reading.coloured += c != colour::grey;
+        reading.greens += c == colour::green;
     }
-    look.top = topVisiblePicture(f);
-    look.caption = f.Command(2)->text();
-    look.c1v = vis(f.Command(1)), look.c1e = en(f.Command(1));
-    look.c2v = vis(f.Command(2)), look.c2e = en(f.Command(2));
-    look.c3v = vis(f.Command(3)), look.c3e = en(f.Command(3));
+    reading.top = topVisiblePicture(f);
+    reading.caption = f.Command(2)->text();
+    reading.c1v = vis(f.Command(1)), reading.c1e = en(f.Command(1));
+    reading.c2v = vis(f.Command(2)), reading.c2e = en(f.Command(2));
+    reading.c3v = vis(f.Command(3)), reading.c3e = en(f.Command(3));
     return {};
 }
 
 // Ok shown: waiting for the first attempt, or one graded.
-QString classifyOkShown(const Form1 &f, const Look &look, Snapshot &out)
+QString classifyOkShown(const Form1 &f, const WindowReading &reading, Snapshot &out)
 {
-    if (look.c1v || look.c2v || look.c2e || look.levelChoiceOn || look.answersOn || !look.textsEmpty
-        || look.shownIndicators || look.coloured || look.step != 0)
+    if (reading.c1v || reading.c2v || reading.c2e || reading.levelChoiceOn || reading.answersOn || !reading.textsEmpty
+        || reading.shownIndicators || reading.coloured || reading.step != 0)
         return "Ok is shown beside a state that is not waiting or graded";
-    if (look.caption == QString("начать")) {
+    if (reading.caption == QString("начать")) {
         out.phase = Phase::Waiting;
-        if (look.top != 1 || look.c1e || out.score != 0 || look.checkedLevels || look.checkedLetters)
+        if (reading.top != 1 || reading.c1e || out.score != 0 || reading.checkedLevels || reading.checkedLetters)
             return "waiting state broken";
         return {};
     }
     out.phase = Phase::Graded;
-    if (look.caption != QString("ввод"))
+    if (reading.caption != QString("ввод"))
         return "graded with a wrong caption";
     const int expectedTop = out.level == Level::Easy ? (out.score >= 8 ? 36 : 35)
                             : out.level == Level::Medium ? (out.score >= 8 ? 37 : out.score >= 5 ? 36 : 35)
                             : (out.score >= 9 ? 38 : out.score >= 7 ? 37 : out.score >= 4 ? 36 : 35);
-    if (look.top != expectedTop || !ownVisible(f.Image(35)))
-        return QString("graded shows Image%1, not Image%2").arg(look.top).arg(expectedTop);
+    if (reading.top != expectedTop || !ownVisible(f.Image(35)))
+        return QString("graded shows Image%1, not Image%2").arg(reading.top).arg(expectedTop);
     for (int n = 2; n <= 34; ++n)
         if (ownVisible(f.Image(n)))
             return "a card or question picture survives grading";
@@ -132,44 +132,44 @@ QString classifyOkShown(const Form1 &f, const Look &look, Snapshot &out)
 }
 
 // The level buttons on: choosing a level, or one chosen and ready to start.
-QString classifyLevelChoice(const Form1 &f, const Look &look, Snapshot &out)
+QString classifyLevelChoice(const Form1 &f, const WindowReading &reading, Snapshot &out)
 {
-    if (look.c1e || look.answersOn || !look.textsEmpty || look.shownIndicators || look.coloured || look.step != 0
-        || look.caption != "начать")
+    if (reading.c1e || reading.answersOn || !reading.textsEmpty || reading.shownIndicators || reading.coloured || reading.step != 0
+        || reading.caption != "начать")
         return "level choice broken";
     for (Level l : kLevels)
         if (f.state().step(l) != 0 || f.state().score(l) != 0)
             return "level choice with a counter or score";
-    if (!look.c2e) {
+    if (!reading.c2e) {
         out.phase = Phase::LevelChoice;
-        return look.top == 1 ? QString() : "level choice shows a picture";
+        return reading.top == 1 ? QString() : "level choice shows a picture";
     }
     out.phase = Phase::Ready;
-    if (look.checkedLevels != 1)
+    if (reading.checkedLevels != 1)
         return "ready without a chosen level";
     for (int n = 1; n <= 3; ++n)
         if (f.Option(n)->isChecked())
             out.level = kLevels[n - 1];
-    return look.top == 2 + int(out.level) ? QString() : "ready shows the wrong card";
+    return reading.top == 2 + int(out.level) ? QString() : "ready shows the wrong card";
 }
 
 // A level in play: asking its questions, or all ten answered.
-QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
+QString classifyPlaying(const Form1 &f, const WindowReading &reading, Snapshot &out)
 {
-    if (look.checkedLevels != 1 || !f.Option(levelOption(out.level))->isChecked())
+    if (reading.checkedLevels != 1 || !f.Option(expected_roles::levelOption(out.level))->isChecked())
         return "playing a level that is not chosen";
-    if (look.caption != QString("ввод"))
+    if (reading.caption != QString("ввод"))
         return "playing with a wrong caption";
-    if (out.score != look.greens)
+    if (out.score != reading.greens)
         return "the score is not the number of green indicators";
-    const int step = look.step;
-    if (look.answersOn) {
+    const int step = reading.step;
+    if (reading.answersOn) {
         out.phase = Phase::Asking;
         out.k = step;
-        if (look.c1e || !look.c2e || step < 1 || step > 10 || look.shownIndicators != step
-            || look.coloured != step - 1)
+        if (reading.c1e || !reading.c2e || step < 1 || step > 10 || reading.shownIndicators != step
+            || reading.coloured != step - 1)
             return "asking state broken";
-        if (look.top != firstIllustration(out.level) + step - 1)
+        if (reading.top != expected_roles::firstIllustration(out.level) + step - 1)
             return "asking shows the wrong picture";
         const ExpectedQuestion &q = expectedQuestion(out.level, step);
         if (f.Label(1)->text() != QString::fromUtf8(q.prompt) || f.Label(5)->text() != QString::fromUtf8(q.answers[3]))
@@ -177,8 +177,8 @@ QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
         return {};
     }
     out.phase = Phase::Finished;
-    if (!look.c1e || look.c2e || step != 11 || look.shownIndicators != 10 || look.coloured != 10 || !look.textsEmpty
-        || look.top != 39)
+    if (!reading.c1e || reading.c2e || step != 11 || reading.shownIndicators != 10 || reading.coloured != 10 || !reading.textsEmpty
+        || reading.top != 39)
         return "finished state broken";
     return {};
 }
@@ -187,24 +187,24 @@ QString classifyPlaying(const Form1 &f, const Look &look, Snapshot &out)
 // Returns an empty string when all holds, else what is wrong.
 QString classify(const Form1 &f, Snapshot &out)
 {
-    Look look;
+    WindowReading reading;
     QString problem = checkCounters(f.state(), out);
     if (problem.isEmpty())
-        problem = readLook(f, look);
+        problem = readWindow(f, reading);
     if (!problem.isEmpty())
         return problem;
-    look.step = f.state().step(out.level);
+    reading.step = f.state().step(out.level);
     out.score = f.state().score(out.level);
-    out.coloured = look.coloured;
-    if (!look.c3e)
+    out.coloured = reading.coloured;
+    if (!reading.c3e)
         return "Ok disabled";
-    if (look.c3v)
-        return classifyOkShown(f, look, out);
-    if (!look.c1v || !look.c2v)
+    if (reading.c3v)
+        return classifyOkShown(f, reading, out);
+    if (!reading.c1v || !reading.c2v)
         return "Ok hidden but the test buttons not shown";
-    if (look.levelChoiceOn)
-        return classifyLevelChoice(f, look, out);
-    return classifyPlaying(f, look, out);
+    if (reading.levelChoiceOn)
+        return classifyLevelChoice(f, reading, out);
+    return classifyPlaying(f, reading, out);
 }
 
 bool legalStep(const Snapshot &a, const Snapshot &b)

@@ -168,7 +168,7 @@ void TextTests::levelCardsPrintTheGradeBands_data()
     QTest::addColumn<Level>("level");
     QTest::addColumn<QString>("card");
     for (Level level : kLevels)
-        QTest::newRow(levelWord(level)) << level << QString("Image%1").arg(levelCard(level));
+        QTest::newRow(levelWord(level)) << level << QString("Image%1").arg(expected_roles::levelCard(level));
 }
 
 // What a card prints must be what grading does: "0-7" beside "2", and so on.

@@ -88,11 +88,15 @@ inline QColor colourAt(const QImage &image, QPoint p)
     return image.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
 }
 
+// What the numbers in the controls' names stand for, written out again here
+// and kept apart from the program's own names for them.
+namespace expected_roles {
 inline int levelOption(Level level) { return 1 + static_cast<int>(level); }
 inline int letterOption(char letter) { return 4 + (letter - 'A'); }
 inline int levelCard(Level level) { return 2 + static_cast<int>(level); }
 inline int gradePicture(int mark) { return 33 + mark; }
 inline int firstIllustration(Level level) { return 5 + 10 * static_cast<int>(level); }
+} // namespace expected_roles
 
 inline QColor indicatorColour(const Form1 &form, int k)
 {
@@ -108,13 +112,13 @@ inline void play(Form1 &form, const QString &script)
         if (word == "ok")
             clickOn(form, form.Command(3));
         else if (level != kLevels.end())
-            clickOn(form, form.Option(levelOption(*level)));
+            clickOn(form, form.Option(expected_roles::levelOption(*level)));
         else if (word == "start" || word == "next")
             clickOn(form, form.Command(2));
         else if (word == "grade")
             clickOn(form, form.Command(1));
         else if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'D')
-            clickOn(form, form.Option(letterOption(word[0].toLatin1())));
+            clickOn(form, form.Option(expected_roles::letterOption(word[0].toLatin1())));
         else
             qFatal("unknown step %s", qPrintable(word));
     }

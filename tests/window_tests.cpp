@@ -31,6 +31,55 @@ QString notOneRussianLine(const QString &text)
     return {};
 }
 
+const QRgb kUnusedColour = qRgb(255, 0, 255);
+
+// The whole window as it is drawn at the screen's pixel ratio, in device
+// pixels, over a colour the window never uses.
+QImage renderedWindow(Form1 &form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    QImage image((QSizeF(form.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kUnusedColour);
+    form.render(&image);
+    return image;
+}
+
+// A stretch of one colour met walking across an image a device pixel at a time.
+struct Run {
+    QRgb colour;
+    QPoint first; // its first device pixel on the way
+    int length;
+};
+
+// The stretches of one colour from a device pixel on, `steps` of them at the most.
+QList<Run> runsFrom(const QImage &image, QPoint at, QPoint step, int steps)
+{
+    QList<Run> runs;
+    for (QPoint p = at; steps-- > 0 && image.rect().contains(p); p += step) {
+        if (runs.isEmpty() || runs.last().colour != image.pixel(p))
+            runs.append({image.pixel(p), p, 0});
+        ++runs.last().length;
+    }
+    return runs;
+}
+
+struct BlackRun {
+    int width = 0;  // 0: no black pixel on the way
+    QColor before;  // the pixel passed just before it
+};
+
+// Walks from a device pixel, a device pixel at a time, to the first black
+// pixel, and measures the run of black pixels from there.
+BlackRun blackRunFrom(const QImage &image, QPoint at, QPoint step, int steps)
+{
+    const QList<Run> runs = runsFrom(image, at, step, steps);
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        if (runs[i].colour == qRgb(0, 0, 0))
+            return {runs[i].length, i > 0 ? QColor(runs[i - 1].colour) : QColor()};
+    return {};
+}
+
 } // namespace
 
 class WindowTests : public QObject
@@ -411,17 +460,41 @@ void WindowTests::resizingMovesNothing()
 void WindowTests::everyPictureReadyOnceShown()
 {
     QApplication::processEvents();
+    // What lies inside the title picture's border in the window, in device
+    // pixels: 295 x 295 at ratio 1. The box's outermost device pixels are the
+    // first ones met walking in from the window's background, whatever the
+    // picture shows; the border is one line width of them. All the boxes lie
+    // in the same place.
+    const QImage window = renderedWindow(*form);
+    const qreal ratio = window.devicePixelRatio();
+    const int lineWidth = qMax(1, int(ratio));
+    const QRect g = form->Image(1)->geometry();
+    auto device = [ratio](qreal x) { return int(x * ratio); };
+    const int acrossX = device(g.left() + g.width() / 2.0), acrossY = device(g.top() + g.height() / 2.0);
+    auto outermost = [&](QPoint from, QPoint step) {
+        const QList<Run> runs = runsFrom(window, from, step, int(10 * ratio));
+        return runs.size() > 1 && runs[0].colour == colour::background.rgb() ? runs[1].first : QPoint(-1, -1);
+    };
+    const QRect box(QPoint(outermost({device(g.left() - 3), acrossY}, {1, 0}).x(),
+                           outermost({acrossX, device(g.top() - 3)}, {0, 1}).y()),
+                    QPoint(outermost({device(g.right() + 4), acrossY}, {-1, 0}).x(),
+                           outermost({acrossX, device(g.bottom() + 4)}, {0, -1}).y()));
+    QVERIFY2(qAbs(box.width() - 297 * ratio) < 2 && qAbs(box.height() - 297 * ratio) < 2,
+             qPrintable(QString("the box covers %1 x %2 device pixels").arg(box.width()).arg(box.height())));
+    const QRect inside = box.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
+
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
         QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
-        // Held at the box's device size: every device pixel inside the border,
-        // 295 x 295 at ratio 1.
-        const qreal ratio = box->devicePixelRatioF();
         QCOMPARE(box->picture().devicePixelRatio(), ratio);
-        const int border = qMax(1, int(ratio));
-        const int covered = qRound(297 * ratio); // the device pixels the box covers
-        QCOMPARE(box->picture().size(), QSize(covered - 2 * border, covered - 2 * border));
+        QCOMPARE(box->picture().size(), inside.size());
     }
+    // The title picture fills exactly that inside, pixel for pixel.
+    QImage held = form->Image(1)->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage drawn = window.copy(inside);
+    held.setDevicePixelRatio(1);
+    drawn.setDevicePixelRatio(1);
+    QVERIFY(drawn == held);
 }
 
 // The face of a command or option button shows its own colour, flat, in
@@ -591,47 +664,52 @@ void WindowTests::frameLines()
             QVERIFY2(at(x, y) == background,
                      qPrintable(QString("(%1,%2) is %3").arg(x).arg(y).arg(QColor(at(x, y)).name())));
         }
-}
 
-namespace {
-
-const QRgb kUnusedColour = qRgb(255, 0, 255);
-
-// The whole window as it is drawn at the screen's pixel ratio, in device
-// pixels, over a colour the window never uses.
-QImage renderedWindow(Form1 &form)
-{
-    const qreal ratio = form.devicePixelRatioF();
-    QImage image((QSizeF(form.size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(kUnusedColour);
-    form.render(&image);
-    return image;
-}
-
-struct BlackRun {
-    int width = 0;  // 0: no black pixel on the way
-    QColor before;  // the pixel passed just before it
-};
-
-// Walks from a device pixel, a device pixel at a time, to the first black
-// pixel, and measures the run of black pixels from there.
-BlackRun blackRunFrom(const QImage &image, QPoint at, QPoint step, int steps)
-{
-    BlackRun run;
-    for (QPoint p = at; steps-- > 0 && image.rect().contains(p); p += step) {
-        const bool black = image.pixel(p) == qRgb(0, 0, 0);
-        if (black)
-            ++run.width;
-        else if (run.width > 0)
-            break;
-        else
-            run.before = image.pixelColor(p);
+    // The same line where the frame lies in the window, wherever inside a
+    // device pixel the frame starts. Walking in from the window's
+    // background, level with the middle of each side: dark grey then white
+    // from the left and the top, white then dark grey from the right and the
+    // bottom, one line width each, then the frame's background. Where a side
+    // lies, the line's outermost pixel is within a device pixel of it.
+    const QImage window = renderedWindow(*form);
+    const QRect g(frame->mapTo(form.get(), QPoint(0, 0)), frame->size());
+    const qreal acrossX = g.left() + g.width() / 2.0, acrossY = g.top() + g.height() / 2.0;
+    const qreal nearRight = g.right() - 10.0; // right of the caption
+    struct Side {
+        const char *name;
+        QPointF start;  // three layout pixels outside, or the window's edge
+        QPoint step;    // device pixels inwards
+        QRgb outer, inner;
+        qreal edge;     // where the side lies, in device pixels along the walk; < 0: not checked
+    };
+    const Side sides[] = {
+        {"left", {g.left() - 3.0, acrossY}, {1, 0}, dark, white, g.left() * ratio},
+        {"right", {g.right() + 4.0, acrossY}, {-1, 0}, white, dark, (g.right() + 1) * ratio - 1},
+        {"top", {nearRight, qMax(0.0, g.top() - 3.0)}, {0, 1}, dark, white, -1}, // at the caption's height
+        {"bottom", {acrossX, g.bottom() + 4.0}, {0, -1}, white, dark, (g.bottom() + 1) * ratio - 1},
+    };
+    for (const Side &side : sides) {
+        const QPoint start(int(side.start.x() * ratio), int(side.start.y() * ratio));
+        const QList<Run> runs = runsFrom(window, start, side.step, int(40 * ratio));
+        const QString where = QString("%1 side in the window at ratio %2").arg(side.name).arg(ratio);
+        auto describe = [&runs] {
+            QStringList parts;
+            for (const Run &run : runs)
+                parts << QString("%1 x%2").arg(QColor(run.colour).name()).arg(run.length);
+            return parts.join(", ");
+        };
+        QVERIFY2(runs.size() >= 4 && runs[0].colour == background && runs[1].colour == side.outer
+                     && runs[1].length == lineWidth && runs[2].colour == side.inner
+                     && runs[2].length == lineWidth && runs[3].colour == background,
+                 qPrintable(where + ": " + describe()));
+        if (side.edge >= 0) {
+            const QPoint first = runs[1].first;
+            const int along = side.step.x() ? first.x() : first.y();
+            QVERIFY2(qAbs(along - side.edge) < 1,
+                     qPrintable(QString("%1: the line at %2, the side at %3").arg(where).arg(along).arg(side.edge)));
+        }
     }
-    return run;
 }
-
-} // namespace
 
 // The window in the states the pupil sees, from the waiting state on.
 void WindowTests::windowStates()
@@ -721,9 +799,11 @@ void WindowTests::thinBordersEvenAtAnyRatio()
 void WindowTests::picturesFollowTheScreenRatio()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
+    // The toolkit's ratios differ in their last digits: 1.1 for the screen, 1.09999 for the window.
+    auto sameRatio = [](qreal a, qreal b) { return qAbs(a - b) < 0.001; };
     QScreen *other = nullptr;
     for (QScreen *s : screens)
-        if (s->devicePixelRatio() != form->devicePixelRatioF())
+        if (!sameRatio(s->devicePixelRatio(), form->devicePixelRatioF()))
             other = s;
     if (!other)
         QSKIP("needs a second screen of another pixel ratio (tests/two_screens.json)");
@@ -731,11 +811,12 @@ void WindowTests::picturesFollowTheScreenRatio()
     for (int n = 1; n <= 39; ++n)
         before << form->Image(n)->picture().cacheKey();
     form->windowHandle()->setScreen(other);
-    QCOMPARE(form->devicePixelRatioF(), other->devicePixelRatio());
+    QVERIFY2(sameRatio(form->devicePixelRatioF(), other->devicePixelRatio()), qPrintable(
+        QString("the window at %1, its screen at %2").arg(form->devicePixelRatioF()).arg(other->devicePixelRatio())));
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
         QVERIFY2(box->isDecoded(), qPrintable(box->objectName()));
-        QCOMPARE(box->picture().devicePixelRatio(), other->devicePixelRatio());
+        QVERIFY(sameRatio(box->picture().devicePixelRatio(), other->devicePixelRatio()));
         QVERIFY(box->picture().cacheKey() != before[n - 1]);
     }
 }
