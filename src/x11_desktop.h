@@ -1,6 +1,6 @@
 #pragma once
 // What the program asks of an X11 desktop directly, past the toolkit. Built
-// only where both Xlib and the toolkit's X11 back end are there; elsewhere,
+// only where Xlib, xcb and the toolkit's X11 back end are there; elsewhere,
 // and when the program runs on another window system, each call does nothing
 // and finds nothing.
 
@@ -17,7 +17,7 @@ void askForDetectableAutoRepeat();
 
 // The width of the frame that the window manager will draw around a window
 // not shown yet, in device pixels, so that the whole window can be placed
-// before it appears. Zero where no window manager tells it.
+// before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
 
 #else
