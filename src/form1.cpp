@@ -211,6 +211,7 @@ void Form1::showCentred()
     create();
     const QMarginsF frame = QMarginsF(x11::frameExtents(windowHandle())) / windowHandle()->devicePixelRatio();
     setGeometry(QRect(centredClientCorner(size(), frame, screen()->availableGeometry()), size()));
+    x11::quitWhenDestroyed(windowHandle());
     // On a screen of another pixel ratio the pictures are decoded again for
     // it, all of them at once, so that no click ever waits on a decode.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });

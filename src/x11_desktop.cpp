@@ -1,5 +1,7 @@
 #include "x11_desktop.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -65,6 +67,29 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return root;
 }
 
+class QuitWhenDestroyed : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    explicit QuitWhenDestroyed(QWindow *window) : QObject(window), id_(xcb_window_t(window->winId()))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id_)
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    const xcb_window_t id_;
+};
+
 } // namespace
 
 namespace x11 {
@@ -117,6 +142,14 @@ QMargins frameExtents(QWindow *window)
         if (deadline.hasExpired())
             return {};
     }
+}
+
+// Without this the program would run on with no window: the toolkit does not
+// take its window's destruction for a close.
+void quitWhenDestroyed(QWindow *window)
+{
+    if (x11App())
+        new QuitWhenDestroyed(window); // goes with the window
 }
 
 } // namespace x11

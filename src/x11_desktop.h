@@ -20,10 +20,15 @@ void askForDetectableAutoRepeat();
 // before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
 
+// The program ends with status 0 when the window is destroyed by another
+// program, as it does when the window is closed.
+void quitWhenDestroyed(QWindow *window);
+
 #else
 
 inline void askForDetectableAutoRepeat() {}
 inline QMargins frameExtents(QWindow *) { return {}; }
+inline void quitWhenDestroyed(QWindow *) {}
 
 #endif
 

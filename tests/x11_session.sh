@@ -131,10 +131,11 @@ click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
 double_click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click --repeat 2 --delay 90 1; }
 hold() { xdotool keydown "$1"; sleep 2; xdotool keyup "$1"; }
 
-# Closes the window as its close button does; the program must end at once
-# with status 0.
-close_program() {
-  "$send_close" "$win"
+# Closes the window as its close button does, or with "destroy" destroys it
+# from another program as some tools do; the program must end at once with
+# status 0 either way.
+close_program() { # what [destroy]
+  if [[ ${2:-} == destroy ]]; then xdotool windowclose "$win"; else "$send_close" "$win"; fi
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$app" 2>/dev/null && fail "$1: the program did not end when its window was closed"
   local status=0
