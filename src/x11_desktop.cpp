@@ -17,8 +17,12 @@
 
 namespace {
 
+// The toolkit's X11 back end; none on any other, even one that opens an X
+// display of its own, as the offscreen one does for OpenGL.
 QNativeInterface::QX11Application *x11App()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
 }
 
@@ -113,9 +117,9 @@ void askForDetectableAutoRepeat()
 QMargins frameExtents(QWindow *window)
 {
     QNativeInterface::QX11Application *app = x11App();
-    if (!app)
+    xcb_connection_t *c = app ? app->connection() : nullptr;
+    if (!c)
         return {};
-    xcb_connection_t *c = app->connection();
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
