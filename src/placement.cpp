@@ -4,9 +4,9 @@
 
 namespace {
 
-// Where the frame's edge and the client area's edge lie along one direction.
-// Where the window does not fit, the client area's edge is rounded up, so
-// that the frame's never lies outside the area.
+// Where the client area starts along one direction. Where the window does
+// not fit, its frame starts at the area's start, and the client area's start
+// is rounded up so that the frame never starts outside the area.
 int clientStart(int areaStart, int room, qreal frameBefore, qreal frameAfter, int client)
 {
     const qreal whole = frameBefore + client + frameAfter;
