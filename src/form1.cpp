@@ -5,6 +5,7 @@
 #include "control_table.h"
 #include "grading.h"
 #include "picture_box.h"
+#include "placement.h"
 #include "push_button.h"
 #include "question_bank.h"
 #include "x11_desktop.h"
@@ -203,13 +204,14 @@ void Form1::decodePictures(bool onlyVisible)
 
 void Form1::showCentred()
 {
-    // The whole window is centred, frame and all: its frame's size is asked
-    // for before it is shown, so that it appears in its place at once.
+    // The whole window is centred, frame and all, and on a screen too small
+    // for it the title bar stays on the screen: the frame's size is asked for
+    // before the window is shown, so that it appears in its place at once.
+    // The window manager tells that size in device pixels.
     create();
-    const QMargins frame = x11::frameExtents(windowHandle());
-    QRect whole = rect().marginsAdded(frame);
-    whole.moveCenter(screen()->availableGeometry().center());
-    setGeometry(whole.marginsRemoved(frame)); // the client area's place
+    const QMarginsF frame = QMarginsF(x11::frameExtents(windowHandle())) / windowHandle()->devicePixelRatio();
+    setGeometry(QRect(centredClientCorner(size(), frame, screen()->availableGeometry()), size()));
+    x11::quitWhenDestroyed(windowHandle());
     // On a screen of another pixel ratio the pictures are decoded again for
     // it, all of them at once, so that no click ever waits on a decode.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });

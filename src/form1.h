@@ -34,7 +34,8 @@ public:
     void Load();
     // Shows the window centred on its screen, focus on the first control that
     // takes it. The pictures the first frame shows are decoded before it, the
-    // rest right after it, before any click can come.
+    // rest right after it, before any click can come. Should another program
+    // destroy the window, the program ends as if it had been closed.
     void showCentred();
 
     // Click handlers.

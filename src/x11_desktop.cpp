@@ -1,42 +1,98 @@
 #include "x11_desktop.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
 
+#include <cstdlib>
+#include <cstring>
+
 // Xlib's macros clash with the toolkit's names: it comes after them.
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace {
 
-Display *display()
+// The toolkit's X11 back end; none on any other, even one that opens an X
+// display of its own, as the offscreen one does for OpenGL.
+QNativeInterface::QX11Application *x11App()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
 }
 
-// A property of 32-bit items, as Xlib hands them over: in longs.
-QList<long> cardinals(Display *display, Window window, Atom property, Atom type)
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char *data = nullptr;
-    QList<long> items;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &left,
-                           &data) == Success
-        && actualType == type && format == 32 && data) {
-        const auto *values = reinterpret_cast<const long *>(data);
-        items = QList<long>(values, values + count);
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// A property of 32-bit items of the given type; empty where there is none,
+// or no such window any more. An error here comes back with the reply
+// instead of going to a handler.
+QList<quint32> items32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, false, window, property, type, 0, 1024), &error);
+    QList<quint32> items;
+    if (reply && reply->type == type && reply->format == 32) {
+        const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        items = QList<quint32>(values, values + xcb_get_property_value_length(reply) / 4);
     }
-    if (data)
-        XFree(data);
+    std::free(reply);
+    std::free(error);
     return items;
 }
+
+// The standard test: the root names a child window that names itself. A
+// window manager that died leaves the root's properties behind, but its
+// window went with it.
+bool windowManagerRuns(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const QList<quint32> named = items32(c, root, check, XCB_ATOM_WINDOW);
+    return named.size() == 1 && items32(c, named[0], check, XCB_ATOM_WINDOW) == named;
+}
+
+xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const xcb_window_t root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(tree);
+    return root;
+}
+
+class QuitWhenDestroyed : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    explicit QuitWhenDestroyed(QWindow *window) : QObject(window), id_(xcb_window_t(window->winId()))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id_)
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    const xcb_window_t id_;
+};
 
 } // namespace
 
@@ -48,9 +104,10 @@ namespace x11 {
 // auto-repeat the server sends presses alone until the real release.
 void askForDetectableAutoRepeat()
 {
-    if (Display *d = display()) {
+    QNativeInterface::QX11Application *app = x11App();
+    if (Display *display = app ? app->display() : nullptr) {
         Bool supported = False;
-        XkbSetDetectableAutoRepeat(d, True, &supported);
+        XkbSetDetectableAutoRepeat(display, True, &supported);
     }
 }
 
@@ -89,33 +146,44 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
 // on request, beforehand.
 QMargins frameExtents(QWindow *window)
 {
-    Display *d = display();
-    if (!d)
+    QNativeInterface::QX11Application *app = x11App();
+    xcb_connection_t *c = app ? app->connection() : nullptr;
+    if (!c)
         return {};
-    const Window root = DefaultRootWindow(d);
-    const Atom request = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
-    if (!cardinals(d, root, XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM).contains(long(request)))
+    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(c, id);
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!windowManagerRuns(c, root)
+        || !items32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request))
         return {};
 
-    const Window id = window->winId();
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = id;
-    message.xclient.message_type = request;
-    message.xclient.format = 32;
-    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(d);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
 
     // The answer is a property on the window; a busy window manager may take
     // a moment, and one that never answers costs a fraction of a second once.
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     for (QDeadlineTimer deadline(500);; QThread::msleep(5)) {
-        const QList<long> lrtb = cardinals(d, id, extents, XA_CARDINAL);
+        const QList<quint32> lrtb = items32(c, id, extents, XCB_ATOM_CARDINAL);
         if (lrtb.size() == 4)
             return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
         if (deadline.hasExpired())
             return {};
     }
+}
+
+// Without this the program would run on with no window: the toolkit does not
+// take its window's destruction for a close.
+void quitWhenDestroyed(QWindow *window)
+{
+    if (x11App())
+        new QuitWhenDestroyed(window); // goes with the window
 }
 
 } // namespace x11

@@ -1,6 +1,6 @@
 #pragma once
 // What the program asks of an X11 desktop directly, past the toolkit. Built
-// only where both Xlib and the toolkit's X11 back end are there; elsewhere,
+// only where Xlib, xcb and the toolkit's X11 back end are there; elsewhere,
 // and when the program runs on another window system, each call does nothing
 // and finds nothing.
 
@@ -28,8 +28,12 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
 
 // The width of the frame that the window manager will draw around a window
 // not shown yet, in device pixels, so that the whole window can be placed
-// before it appears. Zero where no window manager tells it.
+// before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
+
+// The program ends with status 0 when the window is destroyed by another
+// program, as it does when the window is closed.
+void quitWhenDestroyed(QWindow *window);
 
 #else
 
@@ -37,6 +41,7 @@ inline void askForDetectableAutoRepeat() {}
 inline void reportKeysDownOnFocus(QWindow *) {}
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
+inline void quitWhenDestroyed(QWindow *) {}
 
 #endif
 

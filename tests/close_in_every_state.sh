@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Closing the window ends the program at once with status 0 in every state of
-# an attempt, and (on a sanitizer build) with no sanitizer or leak report.
+# an attempt, and (on a sanitizer build) with no sanitizer or leak report; so
+# does destroying the window from outside, before and in the middle of a test.
 # Usage: close_in_every_state.sh PROGRAM SEND_CLOSE
 set -euo pipefail
 source "$(dirname "$0")/x11_session.sh"
@@ -18,7 +19,11 @@ declare -A picture=(
   [waiting]=Image1_0 [level-choice]=Image1_0 [ready]=Image2 [asking]=Image5 [finished]=Image39 [graded]=Image35
 )
 passed=0
-for state in waiting level-choice ready asking finished graded; do
+# Reaches the state, then ends the program: "close" as the close button does,
+# "destroy" by destroying the window from another program, as some tools do
+# to a window they take for stuck.
+end_in() { # state close|destroy
+  local state=$1 step
   start_program
   for step in ${reach[$state]}; do
     case $step in
@@ -34,10 +39,15 @@ for state in waiting level-choice ready asking finished graded; do
   if [[ $state == level-choice ]]; then
     expect_pixel 32 416 192,0,0 "$state: the face of the grade button"
   fi
-  close_program "$state"
+  close_program "$state, $2" "$2"
   if grep -E -q 'Sanitizer|runtime error:' "$work/app.log"; then
-    fail "$state: the sanitizers reported"
+    fail "$state, $2: the sanitizers reported"
   fi
   passed=$((passed + 1))
+}
+for state in waiting level-choice ready asking finished graded; do
+  end_in "$state" close
 done
+end_in waiting destroy
+end_in asking destroy
 echo "close in every state: $passed passed, 0 failed"

@@ -1,32 +1,116 @@
 #!/usr/bin/env bash
 # Under a window manager the whole window, frame and all, opens centred on
-# the screen, in its place from the first moment it is shown.
-# Usage: window_manager.sh PROGRAM SEND_CLOSE [PICTURE_DIR]
+# the screen, in its place from the first moment it is mapped; on a screen
+# too small for it, its top-left corner is on the screen, and with it the
+# title bar. The client area inside the frame keeps its size. The screen is
+# screen_w x screen_h, scaled by QT_SCALE_FACTOR.
+# Three window managers in turn: openbox, with a placement of its own that
+# does not centre; none, where a dead one left its properties behind; and a
+# stand-in that tells a frame of uneven sides.
+# Usage: window_manager.sh PROGRAM SEND_CLOSE UNEVEN_FRAME_WM [PICTURE_DIR]
 set -euo pipefail
+program=$1 send_close=$2 uneven_frame_wm=$3 pictures=${4:-$(dirname "$1")/assets}
 source "$(dirname "$0")/x11_session.sh"
-start_window_manager
+
+# What happens to the root window's children, as the X server tells it:
+# where a window was first mapped is read from here.
+stdbuf -oL xev -root -event substructure -event property >"$work/root_events" 2>&1 &
+events_seen() {
+  xprop -root -f _WINDOW_MANAGER_TEST 8s -set _WINDOW_MANAGER_TEST ready
+  grep -q _WINDOW_MANAGER_TEST "$work/root_events" || { echo "no events recorded" >&2; return 1; }
+}
+wait_for "the root window's events are recorded" events_seen
+
+# Prints "x y width height" of a child of the root when it was first mapped.
+first_mapped() { # window-id
+  awk -v id="$1" 'BEGIN { RS = "" }
+    { split($0, word, "window "); split(word[3], w, ","); if (w[1] != id) next }
+    /^(CreateNotify|ConfigureNotify)/ {
+      match($0, /\(-?[0-9]+,-?[0-9]+\), width [0-9]+, height [0-9]+/)
+      place = substr($0, RSTART, RLENGTH); gsub(/[^-0-9]+/, " ", place)
+    }
+    /^MapNotify/ { print place; found = 1; exit }
+    END { if (!found) { print "window " id " never mapped" > "/dev/stderr"; exit 1 } }' "$work/root_events"
+}
+
+# The child of the root that holds the program's window: the frame where the
+# window manager draws one, else the window itself.
+top_level() {
+  local id parent root
+  id=$(printf '0x%x' "$win")
+  root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  while parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [[ -n $parent && $parent != "$root" ]]; do
+    id=$parent
+  done
+  echo "$id"
+}
+
+# Within 2 px of the centre where the frame fits across (or down) the
+# screen; else its left (or top) edge on the screen, within 2 px of it.
+check_span() { # what start length room
+  if (($3 <= $4)); then
+    local off=$((2 * $2 + $3 - $4))
+    ((off <= 4 && off >= -4)) || fail "$1: the frame's centre is at $((2 * $2 + $3))/2, not $(($4 / 2))"
+  else
+    (($2 >= 0 && $2 <= 2)) || fail "$1: the frame is larger than the screen and starts at $2, not 0"
+  fi
+}
+
+# The window just started, as it was first mapped, against the screen.
+check_placement() { # what
+  local left=0 right=0 top=0 bottom=0 frame place x y w h rx ry
+  if xprop -id "$win" _NET_FRAME_EXTENTS | grep -q =; then
+    read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
+  fi
+  frame=$(top_level)
+  place=$(wait_for "$1: the window's first mapping" first_mapped "$frame")
+  read -r x y w h <<<"$place"
+  if [[ $frame == $(printf '0x%x' "$win") ]]; then
+    # Framed by nothing drawn: the frame lies around the client area.
+    x=$((x - left)) y=$((y - top)) w=$((w + left + right)) h=$((h + top + bottom))
+  else
+    read -r rx ry < <(xwininfo -id "$win" | awk '/Relative upper-left X/ { x = $4 } /Relative upper-left Y/ { print x, $4 }')
+    [[ $rx == "$left" && $ry == "$top" && $w == $((left + WIDTH + right)) && $h == $((top + HEIGHT + bottom)) ]] ||
+      fail "$1: a ${WIDTH}x$HEIGHT client area at $rx,$ry in a ${w}x$h frame whose sides are $left $right $top $bottom"
+  fi
+  # 800 x 539 at the scale; where that is not whole, either way.
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v s="$scale" 'BEGIN { exit !((2 * w - 1600 * s) ^ 2 <= 1 && (2 * h - 1078 * s) ^ 2 <= 1) }' ||
+    fail "$1: the client area is ${WIDTH}x$HEIGHT, not 800x539 at scale $scale"
+  check_span "$1, across" "$x" "$w" "$screen_w"
+  check_span "$1, down" "$y" "$h" "$screen_h"
+}
+
+# --- openbox -------------------------------------------------------------
+start_window_manager openbox --sm-disable --config-file "$(dirname "$0")/openbox_rc.xml"
 start_program
+check_placement "under openbox"
+xprop -id "$win" _NET_FRAME_EXTENTS | grep -q -E '= [0-9]+, [0-9]+, [1-9]' || fail "openbox drew no title bar"
 first_x=$X first_y=$Y
-
-# The frame's widths: left, right, top, bottom.
-read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
-[[ -n ${bottom:-} ]] || fail "the window manager drew no frame"
-((top > 0)) || fail "the frame has no title bar: $left $right $top $bottom"
-# Twice the centre, to stay in whole pixels: within 2 px of the screen's.
-twice_x=$((2 * (X - left) + WIDTH + left + right))
-twice_y=$((2 * (Y - top) + HEIGHT + top + bottom))
-((twice_x - screen_w <= 4 && screen_w - twice_x <= 4)) ||
-  fail "the frame's centre is at x $((twice_x / 2)), not $((screen_w / 2))"
-((twice_y - screen_h <= 4 && screen_h - twice_y <= 4)) ||
-  fail "the frame's centre is at y $((twice_y / 2)), not $((screen_h / 2))"
-
-# Where it first showed is where it stays: it was not shown and then moved.
-sleep 1
+# And it works framed as it does bare, and stays where it was mapped.
+click $(scaled "${ok_button[@]}")
+expect_pixel $(scaled 176 416) 0,128,0 "the face of the start button after Ok"
 client_area
 [[ $X == "$first_x" && $Y == "$first_y" ]] || fail "the window moved from $first_x,$first_y to $X,$Y after it was shown"
+close_program "under openbox"
 
-# And it works framed as it does bare.
-click "${ok_button[@]}"
-expect_pixel 176 416 0,128,0 "the face of the start button after Ok"
-close_program "under a window manager"
-echo "window manager: 1 passed, 0 failed"
+# --- a window manager that died ------------------------------------------
+# It leaves its properties on the root window, and they name a window that
+# is gone: the program starts as with no window manager.
+kill -KILL "$wm"
+wait "$wm" || true
+wm=
+check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*# //p')
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS || fail "openbox left no _NET_SUPPORTED behind"
+[[ -n $check ]] && ! xprop -id "$check" >/dev/null 2>&1 || fail "openbox's check window is still there"
+start_program
+check_placement "after the window manager died"
+close_program "after the window manager died"
+
+# --- a frame of uneven sides ---------------------------------------------
+start_window_manager "$uneven_frame_wm"
+start_program
+[[ $(xprop -id "$win" _NET_FRAME_EXTENTS) == *"= 2, 9, 20, 5" ]] || fail "the stand-in told no frame"
+check_placement "in a frame of uneven sides"
+close_program "in a frame of uneven sides"
+echo "window manager (${screen_w}x$screen_h, scale $scale): 3 passed, 0 failed"

@@ -2,16 +2,18 @@
 # private Xvfb, the program under it, and helpers to click, look and close.
 # Takes program, send_close and pictures (the built JPEGs, for
 # expect_picture) as set by the script, or else from the script's own
-# arguments: PROGRAM SEND_CLOSE [PICTURE_DIR].
+# arguments: PROGRAM SEND_CLOSE [PICTURE_DIR]. The screen is screen_w x
+# screen_h, 1280 x 1024 unless set; QT_SCALE_FACTOR scales the program.
 # Gives: start_window_manager, start_program, click, double_click,
 # triple_click, hold, choose, shot, pixel, expect_pixel, expect_picture,
-# wait_for, close_program, fail.
+# wait_for, scaled, close_program, fail.
 
 program=${program:-$1}
 send_close=${send_close:-$2}
 pictures=${pictures:-${3:-$(dirname "$program")/assets}}
 work=$(mktemp -d)
-screen_w=1280 screen_h=1024
+screen_w=${screen_w:-1280} screen_h=${screen_h:-1024}
+scale=${QT_SCALE_FACTOR:-1}
 
 cleanup() {
   [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
@@ -45,6 +47,10 @@ wait_for() { # what check [args...]
   done
 }
 
+# Lengths in the layout's units as device pixels at the program's scale, on
+# one line.
+scaled() { awk -v s="$scale" 'BEGIN { for (i = 1; i < ARGC; i++) printf "%d%s", ARGV[i] * s + 0.5, i + 1 < ARGC ? " " : "\n" }' "$@"; }
+
 # A screenshot of the whole screen, and the colour at a point of the client
 # area in it, as "r,g,b".
 shot() { import -window root "$work/$1.png"; }
@@ -63,7 +69,12 @@ pixel_is() { # x y r,g,b
 # the picture area and what the area shows; it must measure, and be small.
 picture_is() { # picture-name
   shot now
-  convert "$work/now.png" -crop "295x295+$((X + 17))+$((Y + 89))" +repage "$work/area.png"
+  # The box, 297 x 297 at 16,88, and inside its border (a layout pixel in
+  # whole device pixels) the picture, brought back to the layout's size.
+  local left top side
+  read -r left top side < <(awk -v s="$scale" 'BEGIN { b = s < 2 ? 1 : int(s)
+    printf "%d %d %d\n", int(16 * s + 0.5) + b, int(88 * s + 0.5) + b, int(297 * s + 0.5) - 2 * b }')
+  convert "$work/now.png" -crop "${side}x$side+$((X + left))+$((Y + top))" +repage -resize '295x295!' "$work/area.png"
   convert "$pictures/$1.jpg" -resize '295x295!' "$work/want.png"
   local out d
   out=$(compare -metric RMSE "$work/area.png" "$work/want.png" null: 2>&1) || [[ $? == 1 ]] ||
@@ -75,16 +86,21 @@ picture_is() { # picture-name
 expect_pixel() { wait_for "$4" pixel_is "$1" "$2" "$3"; }  # x y r,g,b what
 expect_picture() { wait_for "$2" picture_is "$1"; }        # picture-name what
 
-# A window manager that frames the windows as a desktop's does, and tells
-# the size of its frames on request.
+# Starts a window manager (the command given), one that tells the size of
+# its frames on request, and waits until it runs.
 start_window_manager() {
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  "$@" >"$work/wm.log" 2>&1 &
   wm=$!
   wait_for "the window manager starts" window_manager_ready
 }
+# Running, by the standard test: the root names a window that names itself.
 window_manager_ready() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p')
+  [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $check\$" ||
+    { echo "no window manager running" >&2; return 1; }
   xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS ||
-    { echo "no window manager that tells its frames' size" >&2; return 1; }
+    { echo "the window manager does not tell its frames' size" >&2; return 1; }
 }
 
 # Where the client area lies on the screen: sets X, Y, WIDTH, HEIGHT. (Not
@@ -129,10 +145,11 @@ clicks() { # count x y
 # A key held down as long as the X server takes to repeat it many times.
 hold() { xdotool keydown "$1"; sleep 2; xdotool keyup "$1"; }
 
-# Closes the window as its close button does; the program must end at once
-# with status 0.
-close_program() {
-  "$send_close" "$win"
+# Closes the window as its close button does, or with "destroy" destroys it
+# from another program as some tools do; the program must end at once with
+# status 0 either way.
+close_program() { # what [destroy]
+  if [[ ${2:-} == destroy ]]; then xdotool windowclose "$win"; else "$send_close" "$win"; fi
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$app" 2>/dev/null && fail "$1: the program did not end when its window was closed"
   local status=0

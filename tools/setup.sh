@@ -9,7 +9,7 @@ set -euo pipefail
 
 program_packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev libx11-dev
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
   librsvg2-bin fontconfig
   fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-dejavu-core fonts-roboto-slab
 )
