@@ -9,17 +9,14 @@
 #include <QStyleHints>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // The keys that press the focused button.
 bool pressesAButton(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
-quint32 physicalKey(const QKeyEvent *event)
-{
-    return event->nativeScanCode() ? event->nativeScanCode() : quint32(event->key());
 }
 
 } // namespace
@@ -44,16 +41,20 @@ bool PressFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         return dropMouse(static_cast<QMouseEvent *>(event));
     // A key released while the window did not have the keyboard never
-    // reaches it. X tells which keys are down as the keyboard comes back, even
-    // from a grab too short for the toolkit to take the focus away (see
-    // nativeEventFilter); elsewhere a window that loses the focus forgets them.
+    // reaches it. On X11 the X server says which keys are down each time
+    // the window gets the keyboard back (see nativeEventFilter), and only it
+    // is trusted: Qt's xcb plugin sends its focus-out about 100 ms after a
+    // keyboard grab starts, which can come after the grab has ended and X has
+    // told the keys. Elsewhere a window that loses the focus forgets them.
     case QEvent::FocusOut:
-        keysDown_.clear();
+        if (!xTellsKeysDown_)
+            scanCodesDown_.clear();
+        keysWithoutScanCodeDown_.clear();
         break;
     case QEvent::PlatformSurface:
         if (static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
             == QPlatformSurfaceEvent::SurfaceCreated)
-            x11::reportKeysDownOnFocus(static_cast<QWindow *>(watched));
+            xTellsKeysDown_ = x11::reportKeysDownOnFocus(static_cast<QWindow *>(watched)) || xTellsKeysDown_;
         break;
     default:
         break;
@@ -61,47 +62,79 @@ bool PressFilter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// Drops every press of a held key after the first, so that a handler that
-// hands the focus to another button never hands it the held key too. With
-// detectable auto-repeat, X sends the repeats as presses of a key that is
-// still down, and the toolkit does not flag them; the repeats it does flag
-// (Wayland's) the buttons ignore themselves.
+// A held key presses once. With XKB's detectable auto-repeat the X server
+// sends its repeats as presses of a key that is still down, and Qt does not
+// flag them, so the filter drops them itself. The repeats that Qt does flag
+// (Wayland's, or X's without XKB) the buttons ignore themselves. Either way
+// a repeat is no new press: it neither starts nor stretches a burst.
 bool PressFilter::dropKey(const QKeyEvent *event)
 {
-    if (!pressesAButton(event->key()))
+    if (event->isAutoRepeat())
         return false;
-    const quint32 key = physicalKey(event);
-    if (event->type() == QEvent::KeyRelease) {
-        keysDown_.remove(key);
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool wasDown = setKeyDown(event, press);
+    if (!press)
         return false;
-    }
-    const bool repeat = keysDown_.contains(key);
-    keysDown_.insert(key);
-    return repeat;
+    const bool pressesButton = pressesAButton(event->key());
+    if (wasDown)
+        return pressesButton;
+    return isQuickRepeat({Press::Key, event->key(), {}, event->timestamp()}) && pressesButton;
 }
 
-// A press within the desktop's double-click interval and distance of the
-// press before it presses nothing: a double or triple click is one click.
-// Its later presses would land on whatever the first one put under the
-// pointer: the question after the one the pupil answered, or "Ok" over the
-// mark just shown. The toolkit's double-click event comes with a press at the
-// same time and place, so it is dropped as well.
+bool PressFilter::setKeyDown(const QKeyEvent *event, bool down)
+{
+    auto update = [down](auto &keys, auto key) {
+        const bool was = keys.contains(key);
+        if (down)
+            keys.insert(key);
+        else
+            keys.remove(key);
+        return was;
+    };
+    const quint32 scanCode = event->nativeScanCode();
+    return scanCode ? update(scanCodesDown_, scanCode) : update(keysWithoutScanCodeDown_, event->key());
+}
+
 bool PressFilter::dropMouse(const QMouseEvent *event)
 {
+    // Qt's double-click event comes with a press at the same time and place,
+    // so the rule drops it with the press.
+    return isQuickRepeat({Press::Mouse, int(event->button()), event->globalPosition(), event->timestamp()});
+}
+
+// The rule for quick presses. A press within Qt's double-click interval of
+// the press before it presses nothing when it is
+//  - the same mouse button, within Qt's double-click distance;
+//  - the same key, where the key is Return, keypad Enter or Space;
+//  - a click after one of those keys, or one of those keys after a click.
+// Otherwise it is a press of its own: another mouse button, another key, a
+// click at another place, or anything slower. Each press is measured from
+// the one before it, dropped or not, so a burst of any length is one press.
+// A later press would land on whatever the first one put in its place: the
+// question after the one answered, or "Ok" over the mark just shown.
+bool PressFilter::isQuickRepeat(const Press &press)
+{
     const QStyleHints *hints = QGuiApplication::styleHints();
-    const QPointF moved = event->globalPosition() - lastPressAt_;
-    const bool quick = pressedBefore_ && event->timestamp() - lastPressTime_ < quint64(hints->mouseDoubleClickInterval())
-                       && qAbs(moved.x()) <= hints->mouseDoubleClickDistance()
-                       && qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
-    pressedBefore_ = true;
-    lastPressTime_ = event->timestamp();
-    lastPressAt_ = event->globalPosition();
-    return quick;
+    const Press before = std::exchange(last_, press);
+    // Timestamps from two clocks (in tests) or from X's wrapping 32-bit
+    // clock may run backwards: then the two are not a burst.
+    if (before.device == Press::Nothing || press.time < before.time
+        || press.time - before.time >= quint64(hints->mouseDoubleClickInterval()))
+        return false;
+    if (before.device != press.device)
+        return pressesAButton(before.device == Press::Key ? before.which : press.which);
+    if (before.which != press.which)
+        return false;
+    if (press.device == Press::Key)
+        return pressesAButton(press.which);
+    const QPointF moved = press.at - before.at;
+    const int distance = hints->mouseDoubleClickDistance();
+    return qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
 }
 
 bool PressFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (auto down = x11::keysDownOnFocus(eventType, message))
-        keysDown_ = *down;
+        scanCodesDown_ = *down;
     return false;
 }

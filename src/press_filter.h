@@ -8,10 +8,10 @@
 class QKeyEvent;
 class QMouseEvent;
 
-// One press of a key, or one burst of quick clicks, is one click, whatever
-// the window system makes of it. It installs itself on the application for
-// as long as it lives; see the .cpp for the ways a press turned into several
-// clicks.
+// One press is one click, however the pupil makes it: a key held down, a
+// double or triple click, a key that bounces, or a click and a key at once.
+// It installs itself on the application for as long as it lives. The rule
+// is in the .cpp, above PressFilter::isQuickRepeat().
 class PressFilter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -24,11 +24,27 @@ protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    // A mouse button or a key going down: what it was, where and when.
+    struct Press {
+        enum Device { Nothing, Mouse, Key } device = Nothing;
+        int which = 0;   // the Qt::MouseButton, or the Qt::Key
+        QPointF at;      // on the screen, for the mouse
+        quint64 time = 0;
+    };
+
     bool dropKey(const QKeyEvent *event);
     bool dropMouse(const QMouseEvent *event);
+    // Marks the key down or up; says whether it was down before.
+    bool setKeyDown(const QKeyEvent *event, bool down);
+    bool isQuickRepeat(const Press &press);
 
-    QSet<quint32> keysDown_;
-    bool pressedBefore_ = false;
-    quint64 lastPressTime_ = 0;
-    QPointF lastPressAt_;
+    // The keys that are down: by X keycode (or another window system's
+    // native scan code), and by Qt key for the events that carry no scan
+    // code. The two kinds of number overlap, so they are kept apart.
+    QSet<quint32> scanCodesDown_;
+    QSet<int> keysWithoutScanCodeDown_;
+    // Set where X tells the keys that are down each time the window gets
+    // the keyboard back; then a focus-out does not clear them.
+    bool xTellsKeysDown_ = false;
+    Press last_;
 };

@@ -114,21 +114,22 @@ void askForDetectableAutoRepeat()
 // After every focus-in, a keymap notification: the state of every key at
 // that very moment. A key released while another program had the keyboard
 // (a grab by a hot key, a screenshot tool, a layout switcher) shows up there.
-void reportKeysDownOnFocus(QWindow *window)
+bool reportKeysDownOnFocus(QWindow *window)
 {
     QNativeInterface::QX11Application *app = x11App();
     xcb_connection_t *c = app ? app->connection() : nullptr;
     if (!c)
-        return;
+        return false;
     const auto id = xcb_window_t(window->winId());
     xcb_get_window_attributes_reply_t *attributes =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
     if (!attributes)
-        return;
+        return false;
     const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_KEYMAP_STATE;
     std::free(attributes);
     xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
+    return true;
 }
 
 std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message)

@@ -19,9 +19,9 @@ namespace x11 {
 // A held key comes as presses alone, with no release until the real one.
 void askForDetectableAutoRepeat();
 
-// Has the server tell the window which keys are down each time it gets the
-// keyboard back, for keysDownOnFocus() to read.
-void reportKeysDownOnFocus(QWindow *window);
+// Has the X server tell the window which keys are down each time it gets
+// the keyboard back, for keysDownOnFocus() to read. False where it can't.
+bool reportKeysDownOnFocus(QWindow *window);
 // The keys (as native scan codes) that are down as the window gets the
 // keyboard back, where the native event is the server's word on them.
 std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message);
@@ -38,7 +38,7 @@ void quitWhenDestroyed(QWindow *window);
 #else
 
 inline void askForDetectableAutoRepeat() {}
-inline void reportKeysDownOnFocus(QWindow *) {}
+inline bool reportKeysDownOnFocus(QWindow *) { return false; }
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
 inline void quitWhenDestroyed(QWindow *) {}

@@ -3,21 +3,13 @@
 # stuck, and a double or triple click is one click on every button: in a
 # real X window, with the X server's own key repeat and grabs and the
 # toolkit's own double-click detection.
-# Usage: keys_and_clicks.sh PROGRAM SEND_CLOSE PICTURE_DIR LOSE_RELEASE
+# Usage: keys_and_clicks.sh PROGRAM SEND_CLOSE PICTURE_DIR KEYBOARD_GRAB
 set -euo pipefail
-lose_release=$4
+keyboard_grab=$4
 source "$(dirname "$0")/x11_session.sh"
 
 grey=213,214,223 bg=0,0,64 red=192,0,0
 
-# Question k is on show: its indicator is up and not yet judged, the next
-# one is not up yet. Checked once the program has had time for any repeats
-# or late clicks.
-expect_question() { # k what
-  sleep 0.5
-  expect_pixel "$(indicator_x "$1")" 486 $grey "$2: indicator $1 on show"
-  (($1 == 10)) || expect_pixel "$(indicator_x $(($1 + 1)))" 486 $bg "$2: indicator $(($1 + 1)) not yet up"
-}
 expect_mark_stays() { # picture what
   sleep 0.5
   expect_picture "$1" "$2: the mark stays"
@@ -42,11 +34,11 @@ done
 
 # --- a key whose release another program took is not stuck ---------------
 # Held on question 9, released while another program grabs the keyboard.
-xdotool keydown Return
+key_down Return
 sleep 1
-"$lose_release" Return 60
+"$keyboard_grab" --release Return 60
 expect_question 10 "Return held, its release taken by a grab"
-xdotool key Return
+tap Return
 expect_picture Image39 "the next press of Return after the lost release ends the test"
 close_program "held keys"
 

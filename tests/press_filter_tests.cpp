@@ -1,7 +1,8 @@
 // The filter that makes one press one click, fed the event sequences that
-// the window systems really send for a held key, for a key whose release
-// went elsewhere, and for quick clicks. The real X server's own sequences
-// are played in keys_and_clicks.sh.
+// X11 and Qt really send: a held key, a key whose release went elsewhere,
+// quick clicks, quick taps, and a click and a key at once. The real X
+// server's own sequences are played in keys_and_clicks.sh and
+// held_through_grab.sh.
 
 #include "press_filter.h"
 #include "push_button.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
@@ -20,12 +22,16 @@
 
 #include <memory>
 
-// One step of a key sequence: 'P' press, 'R' release, then the time in ms,
-// and '*' where the toolkit flagged it as a repeat.
+// What happens, one step a string, in time order:
+//  "Return P100"      a key (Return, Enter, Space, Tab, O) pressed at 100 ms;
+//                     R for its release; '*' after the time where Qt flagged
+//                     it as an auto-repeat, '#' where it carries no scan code
+//  "left P0@50,30"    a mouse button (left, right) at a point of the window;
+//                     D for Qt's double-click event
+//  "keymap Return"    X's keymap notification: these keys down, all others up
+//  "away"             the window loses the focus to another one and gets it
+//                     back
 using Steps = QStringList;
-// A mouse sequence: 'P' press, 'D' the toolkit's double-click event, 'R'
-// release, each "time@x,y" in the window.
-using Clicks = QStringList;
 
 class PressFilterTests : public QObject
 {
@@ -38,15 +44,17 @@ private slots:
     void aHeldKeyIsOnePress();
     void aReleaseTakenElsewhereIsNotStuck_data();
     void aReleaseTakenElsewhereIsNotStuck();
-    void quickClicksAreOneClick_data();
-    void quickClicksAreOneClick();
+    void quickPressesAreOnePress_data();
+    void quickPressesAreOnePress();
 
 private:
-    void sendKey(int key, const QString &step);
-    void sendMouse(const QString &step);
+    void play(const Steps &steps);
+    void send(const QString &step);
 
-    // Two buttons in one place: the first hides itself and hands the focus
-    // to the second, as "оценка" does to "Ok". A third lies beside them.
+    // Two buttons in one place: the first, where it gives way, hides itself
+    // and hands the focus to the second, as "оценка" does to "Ok"; where it
+    // stays, it keeps the focus, as "ввод" does. A third lies beside them,
+    // next in the tab order.
     std::unique_ptr<QWidget> window;
     PushButton *first = nullptr;
     PushButton *second = nullptr;
@@ -57,6 +65,30 @@ private:
     bool firstGivesWay = true;
     std::unique_ptr<PressFilter> filter;
 };
+
+namespace {
+
+struct KeyName {
+    const char *name;
+    Qt::Key key;
+    quint32 xKeycode; // on a PC keyboard under X11
+    const char *text;
+};
+const KeyName kKeys[] = {{"Return", Qt::Key_Return, 36, "\r"},
+                         {"Enter", Qt::Key_Enter, 104, "\r"},
+                         {"Space", Qt::Key_Space, 65, " "},
+                         {"Tab", Qt::Key_Tab, 23, "\t"},
+                         {"O", Qt::Key_O, 32, "o"}};
+
+const KeyName *keyNamed(const QString &name)
+{
+    for (const KeyName &k : kKeys)
+        if (name == QLatin1String(k.name))
+            return &k;
+    return nullptr;
+}
+
+} // namespace
 
 void PressFilterTests::init()
 {
@@ -94,45 +126,92 @@ void PressFilterTests::cleanup()
     window.reset();
 }
 
-// Delivered where the platform delivers it: to the window, which hands it
-// to the focused button.
-void PressFilterTests::sendKey(int key, const QString &step)
+// X's keymap notifications are read only where the X11 code is built; the
+// test fails if it skips there.
+#ifdef HAVE_X11_DESKTOP
+#define skipWithoutX11(steps)
+#else
+#define skipWithoutX11(steps)                                                                                        \
+    if (!Steps(steps).filter(QRegularExpression("^keymap")).isEmpty())                                               \
+        QSKIP("built without the X11 code");
+#endif
+
+void PressFilterTests::play(const Steps &steps)
 {
-    const QEvent::Type type = step.startsWith('P') ? QEvent::KeyPress : QEvent::KeyRelease;
-    const bool repeat = step.endsWith('*');
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QKeyEvent event(type, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, 36, 0, 0, text, repeat);
-    event.setTimestamp(step.mid(1).remove('*').toULongLong());
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
+    for (const QString &step : steps) {
+        send(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
-void PressFilterTests::sendMouse(const QString &step)
+// Delivered where the platform delivers it: to the window, which hands a
+// key to the focused button and a click to the button under it.
+void PressFilterTests::send(const QString &step)
 {
+    const QString what = step.section(' ', 0, 0), how = step.section(' ', 1);
+    if (what == "away") {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        return;
+    }
+    if (what == "keymap") {
+#ifdef HAVE_X11_DESKTOP
+        // A bit per X keycode, from keycode 8.
+        xcb_keymap_notify_event_t keymap{};
+        keymap.response_type = XCB_KEYMAP_NOTIFY;
+        for (const QString &name : how.split(' ', Qt::SkipEmptyParts)) {
+            const quint32 code = keyNamed(name)->xKeycode;
+            keymap.keys[code / 8 - 1] |= 1 << (code % 8);
+        }
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &keymap, &result);
+#else
+        QFAIL("built without the X11 code: no keymap to send");
+#endif
+        return;
+    }
+    const QChar action = how.at(0);
+    const bool repeat = how.endsWith('*'), noScanCode = how.endsWith('#');
+    const QStringList timeAndPlace = how.mid(1).remove('*').remove('#').split('@');
+    const quint64 time = timeAndPlace.at(0).toULongLong();
+    if (const KeyName *k = keyNamed(what)) {
+        const QEvent::Type type = action == 'P' ? QEvent::KeyPress : QEvent::KeyRelease;
+        QKeyEvent event(type, k->key, k->key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                        noScanCode ? 0 : k->xKeycode, 0, 0, QString::fromLatin1(k->text), repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+        return;
+    }
     static const QHash<QChar, QEvent::Type> types{
         {'P', QEvent::MouseButtonPress}, {'D', QEvent::MouseButtonDblClick}, {'R', QEvent::MouseButtonRelease}};
-    const QStringList timeAndPlace = step.mid(1).split('@');
+    const Qt::MouseButton button = what == "right" ? Qt::RightButton : Qt::LeftButton;
     const QStringList xy = timeAndPlace.at(1).split(',');
     const QPointF at(xy.at(0).toInt(), xy.at(1).toInt());
-    const QEvent::Type type = types.value(step.at(0));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    event.setTimestamp(timeAndPlace.at(0).toULongLong());
+    const QEvent::Type type = types.value(action);
+    QMouseEvent event(type, at, at, window->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    event.setTimestamp(time);
     QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
 void PressFilterTests::aHeldKeyIsOnePress_data()
 {
-    QTest::addColumn<int>("key");
     QTest::addColumn<Steps>("steps");
 
-    // With detectable auto-repeat, X sends presses alone until the real
-    // release; where the toolkit recognises repeats (X's pairs of a release
-    // and a press at one instant, Wayland) it flags them.
-    const Steps detectable{"P100", "P600", "P640", "P680", "R2100"};
-    const Steps flagged{"P100", "R600*", "P600*", "R640*", "P640*", "R2100"};
-    for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}}) {
-        QTest::addRow("%s, detectable repeat", name) << int(key) << detectable;
-        QTest::addRow("%s, flagged repeat", name) << int(key) << flagged;
+    // With XKB's detectable auto-repeat, X sends presses alone until the
+    // real release; where Qt recognises repeats (X without XKB, Wayland) it
+    // flags them.
+    for (const char *key : {"Return", "Enter", "Space"}) {
+        const QString k = QString::fromLatin1(key) + ' ';
+        QTest::addRow("%s, detectable repeat", key)
+            << Steps{k + "P100", k + "P600", k + "P640", k + "P680", k + "R2100"};
+        QTest::addRow("%s, flagged repeat", key)
+            << Steps{k + "P100", k + "R600*", k + "P600*", k + "R640*", k + "P640*", k + "R2100"};
     }
 }
 
@@ -140,17 +219,16 @@ void PressFilterTests::aHeldKeyIsOnePress_data()
 // never reaches the second, which took the focus as it was clicked.
 void PressFilterTests::aHeldKeyIsOnePress()
 {
-    QFETCH(int, key);
     QFETCH(Steps, steps);
-    for (const QString &step : steps)
-        sendKey(key, step);
+    play(steps);
     QCOMPARE(firstClicks, 1);
     QCOMPARE(secondClicks, 0);
     QCOMPARE(QApplication::focusWidget(), second);
 
-    // Pressed again, the key presses what has the focus now.
-    sendKey(key, "P2400");
-    sendKey(key, "R2500");
+    // Pressed again 300 ms after the release, the key presses what has the
+    // focus now: the repeats made no burst that reaches this far.
+    const QString key = steps.first().section(' ', 0, 0);
+    play({key + " P2400", key + " R2500"});
     QCOMPARE(secondClicks, 1);
 }
 
@@ -159,10 +237,10 @@ void PressFilterTests::aReleaseTakenElsewhereIsNotStuck_data()
     QTest::addColumn<QString>("elsewhere");
     QTest::addColumn<int>("secondClicks");
     // X tells which keys are down as the keyboard comes back from a grab.
-    QTest::newRow("released during a grab") << "grab, key up" << 1;
-    QTest::newRow("still held after a grab") << "grab, key down" << 0;
+    QTest::newRow("released during a grab") << "keymap" << 1;
+    QTest::newRow("still held after a grab") << "keymap Return" << 0;
     // Elsewhere the keyboard is lost with the window's focus.
-    QTest::newRow("released in another window") << "another window" << 1;
+    QTest::newRow("released in another window") << "away" << 1;
 }
 
 // Return held on the first button; its release goes to another program.
@@ -172,69 +250,102 @@ void PressFilterTests::aReleaseTakenElsewhereIsNotStuck()
 {
     QFETCH(QString, elsewhere);
     QFETCH(int, secondClicks);
-    sendKey(Qt::Key_Return, "P100");
-    sendKey(Qt::Key_Return, "P600");
+    skipWithoutX11({elsewhere});
+    play({"Return P100", "Return P600", elsewhere, "Return P2400"});
     QCOMPARE(firstClicks, 1);
-    if (elsewhere == "another window") {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    } else {
-#ifdef HAVE_X11_DESKTOP
-        // The server's keymap notification: a bit per key code, from code 8.
-        xcb_keymap_notify_event_t keymap{};
-        keymap.response_type = XCB_KEYMAP_NOTIFY;
-        if (elsewhere.endsWith("down"))
-            keymap.keys[36 / 8 - 1] = 1 << (36 % 8);
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &keymap, &result);
-#else
-        QSKIP("built without the X11 desktop calls");
-#endif
-    }
-    sendKey(Qt::Key_Return, "P2400");
     QCOMPARE(this->secondClicks, secondClicks);
 }
 
-void PressFilterTests::quickClicksAreOneClick_data()
+void PressFilterTests::quickPressesAreOnePress_data()
 {
     QTest::addColumn<bool>("givesWay");
-    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<Steps>("steps");
     QTest::addColumn<int>("firstClicks");
     QTest::addColumn<int>("secondClicks");
     QTest::addColumn<int>("besideClicks");
 
-    // As the toolkit sends them: the second press of a pair comes with its
-    // double-click event; the third is a plain press again.
-    const Clicks twice{"P0@50,30", "R50@50,30", "P90@50,30", "D90@50,30", "R140@50,30"};
-    const Clicks thrice = twice + Clicks{"P180@50,30", "R230@50,30"};
+    // Mouse clicks as Qt sends them: the second press of a pair comes with
+    // its double-click event; the third is a plain press again.
+    const Steps twice{"left P0@50,30", "left R50@50,30", "left P90@50,30", "left D90@50,30", "left R140@50,30"};
+    const Steps thrice = twice + Steps{"left P180@50,30", "left R230@50,30"};
     QTest::newRow("double click, a button appears under it") << true << twice << 1 << 0 << 0;
     QTest::newRow("triple click, a button appears under it") << true << thrice << 1 << 0 << 0;
     QTest::newRow("double click, the button stays") << false << twice << 1 << 0 << 0;
     QTest::newRow("triple click, the button stays") << false << thrice << 1 << 0 << 0;
     QTest::newRow("double click with a slight slip") << false
-        << Clicks{"P0@50,30", "R50@50,30", "P90@53,32", "D90@53,32", "R140@53,32"} << 1 << 0 << 0;
+        << Steps{"left P0@50,30", "left R50@50,30", "left P90@53,32", "left D90@53,32", "left R140@53,32"} << 1 << 0
+        << 0;
     // Each press within the interval of the one before it: one burst.
-    QTest::newRow("a burst of slow presses") << false
-        << Clicks{"P0@50,30", "R50@50,30", "P300@50,30", "R350@50,30", "P600@50,30", "R650@50,30"} << 1 << 0 << 0;
+    QTest::newRow("a burst of slow clicks") << false
+        << Steps{"left P0@50,30", "left R50@50,30", "left P300@50,30", "left R350@50,30", "left P600@50,30",
+                 "left R650@50,30"}
+        << 1 << 0 << 0;
+
+    // Quick taps of a key that presses buttons, or a key that bounces.
+    for (const char *key : {"Return", "Enter", "Space"}) {
+        const QString k = QString::fromLatin1(key) + ' ';
+        QTest::addRow("double tap of %s, the button stays", key)
+            << false << Steps{k + "P0", k + "R60", k + "P120", k + "R180"} << 1 << 0 << 0;
+        QTest::addRow("double tap of %s, a button takes the focus", key)
+            << true << Steps{k + "P0", k + "R60", k + "P120", k + "R180"} << 1 << 0 << 0;
+    }
+    QTest::newRow("a burst of slow taps") << false
+        << Steps{"Return P0", "Return R50", "Return P300", "Return R350", "Return P600", "Return R650"} << 1 << 0 << 0;
+
+    // A click and a key at once, either way round.
+    QTest::newRow("a click, then Return") << false
+        << Steps{"left P0@50,30", "left R50@50,30", "Return P120", "Return R170"} << 1 << 0 << 0;
+    QTest::newRow("Return, then a click") << false
+        << Steps{"Return P0", "Return R50", "left P120@50,30", "left R170@50,30"} << 1 << 0 << 0;
+    QTest::newRow("Space, then a click on a button that appeared") << true
+        << Steps{"Space P0", "Space R50", "left P120@50,30", "left R170@50,30"} << 1 << 0 << 0;
+    QTest::newRow("a click, then Return on a button that took the focus") << true
+        << Steps{"left P0@50,30", "left R50@50,30", "Return P120", "Return R170"} << 1 << 0 << 0;
+
+    // Still presses of their own.
     const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    auto at = [](const char *what, int ms) { return QString::fromLatin1(what).arg(ms); };
     QTest::newRow("two clicks a pause apart") << true
-        << Clicks{"P0@50,30", "R50@50,30", QString("P%1@50,30").arg(pause), QString("R%1@50,30").arg(pause + 50)}
+        << Steps{"left P0@50,30", "left R50@50,30", at("left P%1@50,30", pause), at("left R%1@50,30", pause + 50)}
         << 1 << 1 << 0;
+    QTest::newRow("two taps of Return a pause apart") << false
+        << Steps{"Return P0", "Return R50", at("Return P%1", pause), at("Return R%1", pause + 50)} << 2 << 0 << 0;
     QTest::newRow("two quick clicks on two buttons") << false
-        << Clicks{"P0@50,30", "R50@50,30", "P90@200,30", "R140@200,30"} << 1 << 0 << 1;
+        << Steps{"left P0@50,30", "left R50@50,30", "left P90@200,30", "left R140@200,30"} << 1 << 0 << 1;
+    QTest::newRow("a right click, then a left click") << false
+        << Steps{"right P0@50,30", "right R50@50,30", "left P120@50,30", "left R170@50,30"} << 1 << 0 << 0;
+    QTest::newRow("Return, then Space") << false
+        << Steps{"Return P0", "Return R50", "Space P120", "Space R170"} << 2 << 0 << 0;
+    QTest::newRow("Space, Tab, then Return on the next button") << false
+        << Steps{"Space P0", "Space R50", "Tab P150", "Tab R200", "Return P300", "Return R350"} << 1 << 0 << 1;
+    QTest::newRow("a click, then Tab and Return on the next button") << false
+        << Steps{"left P0@50,30", "left R50@50,30", "Tab P120", "Tab R170", "Return P240", "Return R290"} << 1 << 0
+        << 1;
+    // The repeats of a held key make no burst: a click soon after its release
+    // counts.
+    QTest::newRow("Return held, then a click after its release") << false
+        << Steps{"Return P0", "Return P660", "Return P700", "Return P740", "Return R760", "left P900@50,30",
+                 "left R950@50,30"}
+        << 2 << 0 << 0;
+    QTest::newRow("Return flagged as held, then a tap after its release") << false
+        << Steps{"Return P0", "Return R660*", "Return P660*", "Return R700*", "Return P700*", "Return R760",
+                 "Return P1060", "Return R1110"}
+        << 2 << 0 << 0;
+    // A key with no scan code is not taken for the X keycode of the same
+    // number: "o" is keycode 32, the Qt key of Space.
+    QTest::newRow("Space without a scan code while O is held") << false
+        << Steps{"O P0", "Space P600#", "Space R650#", "O R900"} << 1 << 0 << 0;
+    QTest::newRow("Space without a scan code while X says O is down") << false
+        << Steps{"keymap O", "Space P600#", "Space R650#"} << 1 << 0 << 0;
 }
 
-void PressFilterTests::quickClicksAreOneClick()
+void PressFilterTests::quickPressesAreOnePress()
 {
     QFETCH(bool, givesWay);
-    QFETCH(Clicks, clicks);
+    QFETCH(Steps, steps);
     firstGivesWay = givesWay;
-    for (const QString &step : clicks)
-        sendMouse(step);
+    skipWithoutX11(steps);
+    play(steps);
     QTEST(firstClicks, "firstClicks");
     QTEST(secondClicks, "secondClicks");
     QTEST(besideClicks, "besideClicks");

@@ -1,9 +1,10 @@
 // A careless pupil: random clicks anywhere (on hidden and disabled controls
 // too), Tab, Shift+Tab, Space, Return, keypad Enter (now and then held),
 // arrow keys and resizes, from a fixed seed, through the press filter the
-// program installs. After every event the window must be in one of the
-// states an attempt passes through, reached by a legal step, with its
-// counters and scores in range.
+// program installs. The events come quickly after each other or slowly, on
+// a clock of the test's own, so that a run is the same every time. After
+// every event the window must be in one of the states an attempt passes
+// through, reached by a legal step, with its counters and scores in range.
 //
 // Usage: stress_tests [EVENTS [SEED]]
 #include "press_filter.h"
@@ -260,6 +261,58 @@ struct Coverage {
     }
 };
 
+// Sends the pupil's clicks and keys to the window as Qt delivers them, with
+// timestamps from the pupil's own clock: now quick on the event before
+// (within the double-click interval), now slow.
+class Pupil
+{
+public:
+    Pupil(QWindow *window, QRandomGenerator &random) : window_(window), random_(random) {}
+
+    void click(QPoint at)
+    {
+        pause();
+        mouse(QEvent::MouseButtonPress, at);
+        time_ += 40;
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    // Held keys repeat as X sends them with XKB's detectable auto-repeat:
+    // presses alone until the release.
+    void key(Qt::Key key, int repeats)
+    {
+        pause();
+        for (int r = 0; r <= repeats; ++r) {
+            send(QEvent::KeyPress, key);
+            time_ += r ? 40 : 500;
+        }
+        send(QEvent::KeyRelease, key);
+    }
+
+private:
+    void pause() { time_ += random_.bounded(2) ? 20 + random_.bounded(380) : 400 + random_.bounded(1600); }
+    void mouse(QEvent::Type type, QPoint at)
+    {
+        const QPointF local(at), global(window_->mapToGlobal(at));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(time_);
+        QCoreApplication::sendEvent(window_, &event);
+    }
+    void send(QEvent::Type type, Qt::Key key)
+    {
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier
+                                                : key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                       : Qt::NoModifier;
+        QKeyEvent event(type, key, modifiers);
+        event.setTimestamp(time_);
+        QCoreApplication::sendEvent(window_, &event);
+    }
+
+    QWindow *window_;
+    QRandomGenerator &random_;
+    quint64 time_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -273,6 +326,7 @@ int main(int argc, char **argv)
     QRandomGenerator random(seed);
 
     auto form = startWindow();
+    Pupil pupil(form->windowHandle(), random);
     Snapshot before;
     QString problem = classify(*form, before);
     QList<QWidget *> controls = form->findChildren<QWidget *>();
@@ -293,20 +347,17 @@ int main(int argc, char **argv)
                 p = QPoint(random.bounded(form->width()), random.bounded(form->height()));
                 event = QString("click at (%1,%2)").arg(p.x()).arg(p.y());
             }
-            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+            pupil.click(p);
         } else if (kind < 97) {
             static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
                                            Qt::Key_Enter, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
                                            Qt::Key_Down};
             const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
-            const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-            // Now and then held, as the X server repeats it: presses alone until the release.
+            // Now and then held.
             const int repeats = random.bounded(4) == 0 ? 1 + random.bounded(3) : 0;
             event = QString("key %1%2 on %3").arg(int(key), 0, 16).arg(repeats ? " held" : "").arg(
                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("nothing"));
-            for (int r = 0; r <= repeats; ++r)
-                QTest::keyPress(form->windowHandle(), key, keypad);
-            QTest::keyRelease(form->windowHandle(), key, keypad);
+            pupil.key(key, repeats);
         } else {
             const QSize size(300 + random.bounded(900), 200 + random.bounded(700));
             event = QString("resize to %1x%2").arg(size.width()).arg(size.height());

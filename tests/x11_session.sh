@@ -5,8 +5,9 @@
 # arguments: PROGRAM SEND_CLOSE [PICTURE_DIR]. The screen is screen_w x
 # screen_h, 1280 x 1024 unless set; QT_SCALE_FACTOR scales the program.
 # Gives: start_window_manager, start_program, click, double_click,
-# triple_click, hold, choose, shot, pixel, expect_pixel, expect_picture,
-# wait_for, scaled, close_program, fail.
+# triple_click, tap, hold, key_down, key_up, choose, shot, pixel,
+# expect_pixel, expect_picture, expect_question, wait_for, scaled,
+# close_program, fail.
 
 program=${program:-$1}
 send_close=${send_close:-$2}
@@ -16,7 +17,8 @@ screen_w=${screen_w:-1280} screen_h=${screen_h:-1024}
 scale=${QT_SCALE_FACTOR:-1}
 
 cleanup() {
-  [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
+  # Continued first: a stopped program takes no signal but SIGKILL.
+  [[ -n ${app:-} ]] && { kill -CONT "$app"; kill "$app"; } 2>/dev/null || true
   [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null || true
   [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -31,7 +33,7 @@ fail() {
 
 # Xvfb picks a free display number and tells it on the given descriptor.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp ${xvfb_args:-} >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 20 -u "$fd" display || fail "Xvfb did not start"
 export DISPLAY=:$display
@@ -86,6 +88,20 @@ picture_is() { # picture-name
 expect_pixel() { wait_for "$4" pixel_is "$1" "$2" "$3"; }  # x y r,g,b what
 expect_picture() { wait_for "$2" picture_is "$1"; }        # picture-name what
 
+# Question k is on show: its indicator is up and not yet judged, the next
+# one is not up yet. Checked once the program has had time for any repeats
+# or late clicks.
+question_is() { # k
+  shot now
+  local up next
+  up=$(pixel now "$(indicator_x "$1")" 486)
+  [[ $up == 213,214,223 ]] || { echo "indicator $1 is $up, not on show and unjudged" >&2; return 1; }
+  (($1 == 10)) && return 0
+  next=$(pixel now "$(indicator_x $(($1 + 1)))" 486)
+  [[ $next == 0,0,64 ]] || { echo "indicator $(($1 + 1)) is $next, already up" >&2; return 1; }
+}
+expect_question() { sleep "${settle:-0.5}"; wait_for "$2: question $1 on show" question_is "$1"; } # k what
+
 # Starts a window manager (the command given), one that tells the size of
 # its frames on request, and waits until it runs.
 start_window_manager() {
@@ -121,29 +137,48 @@ start_program() {
   expect_picture Image1_0 "the window opens with the title picture"
 }
 
+# The program takes a quick second press for the same press, as a pupil's
+# double click or a bouncing key: a click at the spot of the click before,
+# a key after a click or a click after a key, within the double-click
+# interval (400 ms here). So these helpers first wait 500 ms after such a
+# press, as a pupil pauses between two presses. The scripts that test quick
+# presses call xdotool themselves. The program takes the presses in order,
+# so the next check waits for their effect.
+last_press=(none -1000 -1000 0) # click or key, where (for a click), when it ended in ms
+pause_after() { # the kind of press to come, and for a click x y
+  local near=0 wait_ms
+  if [[ ${last_press[0]} == key || $1 == key ]]; then
+    [[ ${last_press[0]} == none ]] || near=1
+  elif (( $2 - last_press[1] <= 5 && last_press[1] - $2 <= 5 && $3 - last_press[2] <= 5 && last_press[2] - $3 <= 5 )); then
+    near=1
+  fi
+  ((near)) || return 0
+  wait_ms=$((last_press[3] + 500 - $(date +%s%3N)))
+  ((wait_ms <= 0)) || sleep "$(printf '0.%03d' "$wait_ms")"
+}
+pressed() { last_press=("$1" "${2:--1000}" "${3:--1000}" "$(date +%s%3N)"); }
+
 # Clicks at a point of the client area: one, or a quick burst of two or
-# three as a pupil's double or triple click. The program takes a burst at
-# one spot as one click, so a click at the spot of the one before first
-# waits out the desktop's double-click interval (400 ms here), as a pupil's
-# pause between two clicks does. The program takes the clicks in order, so
-# the next check waits for their effect.
+# three as a pupil's double or triple click.
 # (No --sync: it waits forever when the pointer is already there.)
-last_click=(-1000 -1000 0) # x y, and when it ended in ms
 click() { clicks 1 "$@"; }
 double_click() { clicks 2 "$@"; }
 triple_click() { clicks 3 "$@"; }
 clicks() { # count x y
-  local x=$((X + $2)) y=$((Y + $3)) wait_ms
-  if (( x - last_click[0] <= 5 && last_click[0] - x <= 5 && y - last_click[1] <= 5 && last_click[1] - y <= 5 )); then
-    wait_ms=$((last_click[2] + 500 - $(date +%s%3N)))
-    ((wait_ms <= 0)) || sleep "$(printf '0.%03d' "$wait_ms")"
-  fi
+  local x=$((X + $2)) y=$((Y + $3))
+  pause_after click "$x" "$y"
   xdotool mousemove "$x" "$y" click --repeat "$1" --delay 90 1
-  last_click=("$x" "$y" "$(date +%s%3N)")
+  pressed click "$x" "$y"
 }
 
-# A key held down as long as the X server takes to repeat it many times.
-hold() { xdotool keydown "$1"; sleep 2; xdotool keyup "$1"; }
+# A key tapped, or held down as long as the X server takes to repeat it
+# many times, or pressed and released apart.
+# The program measures a press from the press before it: a release and the
+# key's repeats don't count.
+tap() { pause_after key; xdotool key "$1"; pressed key; }
+key_down() { pause_after key; xdotool keydown "$1"; pressed key; }
+key_up() { xdotool keyup "$1"; }
+hold() { key_down "$1"; sleep 2; key_up "$1"; }
 
 # Closes the window as its close button does, or with "destroy" destroys it
 # from another program as some tools do; the program must end at once with
