@@ -531,13 +531,13 @@ void WindowTests::everyPictureReadyOnceShown()
         const QList<Run> runs = runsFrom(window, from, step, int(10 * ratio));
         return runs.size() > 1 && runs[0].colour == colour::background.rgb() ? runs[1].first : QPoint(-1, -1);
     };
-    const QRect box(QPoint(outermost({device(g.left() - 3), acrossY}, {1, 0}).x(),
-                           outermost({acrossX, device(g.top() - 3)}, {0, 1}).y()),
-                    QPoint(outermost({device(g.right() + 4), acrossY}, {-1, 0}).x(),
-                           outermost({acrossX, device(g.bottom() + 4)}, {0, -1}).y()));
-    QVERIFY2(qAbs(box.width() - 297 * ratio) < 2 && qAbs(box.height() - 297 * ratio) < 2,
-             qPrintable(QString("the box covers %1 x %2 device pixels").arg(box.width()).arg(box.height())));
-    const QRect inside = box.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
+    const QRect covered(QPoint(outermost({device(g.left() - 3), acrossY}, {1, 0}).x(),
+                               outermost({acrossX, device(g.top() - 3)}, {0, 1}).y()),
+                        QPoint(outermost({device(g.right() + 4), acrossY}, {-1, 0}).x(),
+                               outermost({acrossX, device(g.bottom() + 4)}, {0, -1}).y()));
+    QVERIFY2(qAbs(covered.width() - 297 * ratio) < 2 && qAbs(covered.height() - 297 * ratio) < 2,
+             qPrintable(QString("the box covers %1 x %2 device pixels").arg(covered.width()).arg(covered.height())));
+    const QRect inside = covered.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
 
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
