@@ -42,6 +42,16 @@ inline QRect insideThinBorder(const QRect &covered, qreal ratio)
     return covered.adjusted(width, width, -width, -width);
 }
 
+// The top band of the given width along the inside edge of r, and the left
+// band below it.
+struct TopLeftSides {
+    QRect top, left;
+};
+inline TopLeftSides topLeftSides(const QRect &r, int width)
+{
+    return {QRect(r.left(), r.top(), r.width(), width), QRect(r.left(), r.top() + width, width, r.height() - width)};
+}
+
 // The four bands of the given width along the inside edge of r, no device
 // pixel in two of them: the top, the left below it, the bottom right of
 // that, and the right between the top and the bottom.
@@ -50,9 +60,8 @@ struct RingSides {
 };
 inline RingSides ringSides(const QRect &r, int width)
 {
-    return {QRect(r.left(), r.top(), r.width(), width),
-            QRect(r.left(), r.top() + width, width, r.height() - width),
-            QRect(r.left() + width, r.bottom() - width + 1, r.width() - width, width),
+    const TopLeftSides topLeft = topLeftSides(r, width);
+    return {topLeft.top, topLeft.left, QRect(r.left() + width, r.bottom() - width + 1, r.width() - width, width),
             QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width)};
 }
 

@@ -117,7 +117,7 @@ private:
             // and along the top and left just inside the dark grey.
             const QRect darkRing = whole.adjusted(0, 0, -width, -width);
             const RingSides dark = ringSides(darkRing, width);
-            const RingSides justInside = ringSides(darkRing.adjusted(width, width, -width, -width), width);
+            const TopLeftSides justInside = topLeftSides(darkRing.adjusted(width, width, -width, -width), width);
             for (const QRect &band : {dark.top, dark.left, dark.bottom, dark.right})
                 fill(band, QPalette::Dark);
             for (const QRect &band : {justInside.top, justInside.left,

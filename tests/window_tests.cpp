@@ -80,6 +80,51 @@ BlackRun blackRunFrom(const QImage &image, QPoint at, QPoint step, int steps)
     return {};
 }
 
+// One side of a button's focus mark: the band where it lies, walked a
+// device pixel at a time, on the button's image with and without the focus.
+// Without the focus the band shows the face alone, but where the caption
+// reaches into it (a level's descenders, at some ratios); on the other, clear
+// steps the focused button shows dots of the ink on the face.
+struct MarkSide {
+    int steps = 0, clear = 0, dots = 0;
+    QString covered; // the first pixel besides the face without the focus
+    QString stray;   // the first pixel of neither ink nor face on a clear step, focused
+};
+
+MarkSide walkMarkSide(const QImage &focused, const QImage &unfocused, const QRect &band, QRgb ink, QRgb face)
+{
+    const bool alongX = band.width() >= band.height();
+    const int depth = alongX ? band.height() : band.width();
+    auto name = [](const QImage &image, QPoint p) {
+        return QString("%1 at (%2,%3)").arg(QColor(image.pixel(p)).name()).arg(p.x()).arg(p.y());
+    };
+    MarkSide side;
+    side.steps = alongX ? band.width() : band.height();
+    bool inDot = false;
+    for (int i = 0; i < side.steps; ++i) {
+        QList<QPoint> across;
+        for (int j = 0; j < depth; ++j)
+            across << band.topLeft() + (alongX ? QPoint(i, j) : QPoint(j, i));
+        const auto notFace = std::find_if(across.cbegin(), across.cend(),
+                                          [&](QPoint p) { return unfocused.pixel(p) != face; });
+        if (notFace != across.cend()) {
+            if (side.covered.isEmpty())
+                side.covered = name(unfocused, *notFace);
+            continue;
+        }
+        ++side.clear;
+        bool inked = false;
+        for (QPoint p : across) {
+            inked = inked || focused.pixel(p) == ink;
+            if (focused.pixel(p) != ink && focused.pixel(p) != face && side.stray.isEmpty())
+                side.stray = name(focused, p);
+        }
+        side.dots += inked && !inDot;
+        inDot = inked;
+    }
+    return side;
+}
+
 } // namespace
 
 class WindowTests : public QObject
@@ -109,6 +154,8 @@ private slots:
     void everyPictureReadyOnceShown();
     void buttonFaces_data();
     void buttonFaces();
+    void focusMark_data();
+    void focusMark();
     void frameLines_data();
     void frameLines();
     void everyDevicePixelPainted_data() { windowStates(); }
@@ -155,6 +202,15 @@ private:
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
+    }
+    // The button of that name once the clicks are played from the waiting state.
+    QPushButton *buttonAfter(const QString &clicks, const QString &name) const
+    {
+        play(*form, clicks);
+        auto *button = qobject_cast<QPushButton *>(control(name));
+        if (!button)
+            qFatal("%s is no button", qPrintable(name));
+        return button;
     }
     std::unique_ptr<Form1> form;
 };
@@ -475,13 +531,13 @@ void WindowTests::everyPictureReadyOnceShown()
         const QList<Run> runs = runsFrom(window, from, step, int(10 * ratio));
         return runs.size() > 1 && runs[0].colour == colour::background.rgb() ? runs[1].first : QPoint(-1, -1);
     };
-    const QRect box(QPoint(outermost({device(g.left() - 3), acrossY}, {1, 0}).x(),
-                           outermost({acrossX, device(g.top() - 3)}, {0, 1}).y()),
-                    QPoint(outermost({device(g.right() + 4), acrossY}, {-1, 0}).x(),
-                           outermost({acrossX, device(g.bottom() + 4)}, {0, -1}).y()));
-    QVERIFY2(qAbs(box.width() - 297 * ratio) < 2 && qAbs(box.height() - 297 * ratio) < 2,
-             qPrintable(QString("the box covers %1 x %2 device pixels").arg(box.width()).arg(box.height())));
-    const QRect inside = box.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
+    const QRect covered(QPoint(outermost({device(g.left() - 3), acrossY}, {1, 0}).x(),
+                               outermost({acrossX, device(g.top() - 3)}, {0, 1}).y()),
+                        QPoint(outermost({device(g.right() + 4), acrossY}, {-1, 0}).x(),
+                               outermost({acrossX, device(g.bottom() + 4)}, {0, -1}).y()));
+    QVERIFY2(qAbs(covered.width() - 297 * ratio) < 2 && qAbs(covered.height() - 297 * ratio) < 2,
+             qPrintable(QString("the box covers %1 x %2 device pixels").arg(covered.width()).arg(covered.height())));
+    const QRect inside = covered.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
 
     for (int n = 1; n <= 39; ++n) {
         const PictureBox *box = form->Image(n);
@@ -533,8 +589,7 @@ void WindowTests::buttonFaces()
     QFETCH(QColor, face);
     QFETCH(bool, sunken);
     QFETCH(QColor, caption);
-    play(*form, clicks);
-    auto *button = qobject_cast<QPushButton *>(control(name));
+    QPushButton *button = buttonAfter(clicks, name);
     QVERIFY(button->isVisible());
     const QImage image = shown(button, button->rect());
     const int w = button->width(), h = button->height();
@@ -556,6 +611,73 @@ void WindowTests::buttonFaces()
     QCOMPARE(captionInk, caption.isValid());
     if (!caption.isValid())
         QVERIFY(!ownEnabled(button) || !button->isEnabled());
+}
+
+// A pupil on the keyboard sees which button Enter presses: the focused button
+// shows a dotted line in its caption's colour 4 pixels inside its edge, a
+// dot every few pixels along each side over the button's own face, and the
+// same button without the focus shows none there.
+void WindowTests::focusMark_data()
+{
+    QTest::addColumn<QString>("clicks"); // from the waiting state
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("mark");
+
+    using namespace colour;
+    const QColor black(0, 0, 0);
+    QTest::newRow("Ok, waiting") << "" << "Command3" << grey << black;
+    QTest::newRow("начать") << "ok easy" << "Command2" << green << black;
+    QTest::newRow("ввод") << "ok easy start" << "Command2" << green << black;
+    QTest::newRow("оценка") << "ok easy start" + QString(" next").repeated(10) << "Command1" << red << black;
+    QTest::newRow("level") << "ok" << "Option2" << grey << navy;
+    QTest::newRow("letter") << "ok easy start" << "Option5" << grey << navy;
+    QTest::newRow("letter, chosen") << "ok easy start B" << "Option5" << grey << navy;
+}
+
+void WindowTests::focusMark()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, name);
+    QFETCH(QColor, face);
+    QFETCH(QColor, mark);
+    QPushButton *button = buttonAfter(clicks, name);
+    QVERIFY(button->isVisible() && button->isEnabled());
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = shown(button, button->rect());
+    button->clearFocus();
+    QVERIFY(!button->hasFocus());
+    const QImage unfocused = shown(button, button->rect());
+
+    // The ring one pixel wide 4 pixels inside the edge, in the device pixels
+    // it touches, short of the corners.
+    const qreal ratio = focused.devicePixelRatio();
+    const qreal w = button->width(), h = button->height();
+    const struct {
+        const char *name;
+        QRectF band; // in the button's own pixels
+    } sides[] = {
+        {"top", {6, 4, w - 12, 1}},
+        {"bottom", {6, h - 5, w - 12, 1}},
+        {"left", {4, 6, 1, h - 12}},
+        {"right", {w - 5, 6, 1, h - 12}},
+    };
+    for (const auto &side : sides) {
+        const QRect band = QRectF(side.band.topLeft() * ratio, side.band.size() * ratio).toAlignedRect();
+        const MarkSide walked = walkMarkSide(focused, unfocused, band, mark.rgb(), face.rgb());
+        const QString where = QString("%1 side at ratio %2").arg(side.name).arg(ratio);
+        // Without the focus: no mark, and the caption in a few steps at the most.
+        QVERIFY2(walked.clear >= walked.steps * 3 / 4,
+                 qPrintable(QString("without the focus, %1: %2 of %3 steps show more than the face, the first %4")
+                                .arg(where).arg(walked.steps - walked.clear).arg(walked.steps).arg(walked.covered)));
+        QVERIFY2(walked.stray.isEmpty(),
+                 qPrintable(QString("focused, %1: %2 where the mark lies").arg(where, walked.stray)));
+        // A dot every 3 pixels: fewer is no mark, or a solid line.
+        const int wanted = int(walked.clear / (4 * ratio));
+        QVERIFY2(walked.dots >= wanted, qPrintable(QString("focused, %1: %2 dots of %3, at least %4 due")
+                                                       .arg(where).arg(walked.dots).arg(mark.name()).arg(wanted)));
+    }
 }
 
 // Each frame draws a classic etched line, dark grey with white just below
