@@ -15,6 +15,7 @@ source "$(dirname "$0")/x11_session.sh"
 # What happens to the root window's children, as the X server tells it:
 # where a window was first mapped is read from here.
 stdbuf -oL xev -root -event substructure -event property >"$work/root_events" 2>&1 &
+extra_pids+=($!)
 events_seen() {
   xprop -root -f _WINDOW_MANAGER_TEST 8s -set _WINDOW_MANAGER_TEST ready
   grep -q _WINDOW_MANAGER_TEST "$work/root_events" || { echo "no events recorded" >&2; return 1; }

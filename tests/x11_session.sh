@@ -6,7 +6,8 @@
 # screen_h, 1280 x 1024 unless set; QT_SCALE_FACTOR scales the program.
 # Gives: start_window_manager, start_program, click, double_click,
 # triple_click, hold, choose, shot, pixel, expect_pixel, expect_picture,
-# wait_for, scaled, close_program, fail.
+# wait_for, scaled, close_program, fail. A script that starts helpers of
+# its own adds their process ids to extra_pids, and they are ended too.
 
 program=${program:-$1}
 send_close=${send_close:-$2}
@@ -14,10 +15,12 @@ pictures=${pictures:-${3:-$(dirname "$program")/assets}}
 work=$(mktemp -d)
 screen_w=${screen_w:-1280} screen_h=${screen_h:-1024}
 scale=${QT_SCALE_FACTOR:-1}
+extra_pids=()
 
 cleanup() {
   [[ -n ${app:-} ]] && kill "$app" 2>/dev/null || true
   [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null || true
+  for pid in "${extra_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
