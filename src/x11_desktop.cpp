@@ -53,10 +53,10 @@ QList<quint32> items32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t prop
     return items;
 }
 
-// The standard test: the root names a child window that names itself. A
-// window manager that died leaves the root's properties behind, but its
-// window went with it.
-bool windowManagerRuns(xcb_connection_t *c, xcb_window_t root)
+// The EWMH test, _NET_SUPPORTING_WM_CHECK: the root names a child window
+// that names itself. A window manager that died leaves the root's
+// properties behind, but its window went with it.
+bool windowManagerRunsOn(xcb_connection_t *c, xcb_window_t root)
 {
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const QList<quint32> named = items32(c, root, check, XCB_ATOM_WINDOW);
@@ -148,6 +148,13 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
     return down;
 }
 
+bool windowManagerRuns()
+{
+    QNativeInterface::QX11Application *app = x11App();
+    Display *display = app ? app->display() : nullptr;
+    return display && windowManagerRunsOn(app->connection(), xcb_window_t(DefaultRootWindow(display)));
+}
+
 // The window manager draws the frame only once the window is mapped, but
 // one that follows the desktop's window-manager conventions tells its size
 // on request, beforehand.
@@ -160,7 +167,7 @@ QMargins frameExtents(QWindow *window)
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!windowManagerRuns(c, root)
+    if (!windowManagerRunsOn(c, root)
         || !items32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request))
         return {};
 

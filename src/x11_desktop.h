@@ -1,8 +1,8 @@
 #pragma once
-// What the program asks of an X11 desktop directly, past the toolkit. Built
-// only where Xlib, xcb and the toolkit's X11 back end are there; elsewhere,
-// and when the program runs on another window system, each call does nothing
-// and finds nothing.
+// What the program asks of X11 directly, past Qt. Built only where Xlib, xcb
+// and Qt's xcb platform plugin are there; elsewhere, and when the program
+// runs on another Qt platform plugin (offscreen, Wayland), each call does
+// nothing and finds nothing.
 
 #include <QMargins>
 #include <QSet>
@@ -26,6 +26,9 @@ void reportKeysDownOnFocus(QWindow *window);
 // keyboard back, where the native event is the server's word on them.
 std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message);
 
+// Whether a window manager runs, by the EWMH check on Qt's X connection.
+bool windowManagerRuns();
+
 // The width of the frame that the window manager will draw around a window
 // not shown yet, in device pixels, so that the whole window can be placed
 // before it appears. Zero where no window manager runs or tells it.
@@ -41,6 +44,7 @@ inline void askForDetectableAutoRepeat() {}
 inline void reportKeysDownOnFocus(QWindow *) {}
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
+inline bool windowManagerRuns() { return false; }
 inline void quitWhenDestroyed(QWindow *) {}
 
 #endif

@@ -7,9 +7,11 @@
 # Three window managers in turn: openbox, with a placement of its own that
 # does not centre; none, where a dead one left its properties behind; and a
 # stand-in that tells a frame of uneven sides.
-# Usage: window_manager.sh PROGRAM SEND_CLOSE UNEVEN_FRAME_WM [PICTURE_DIR]
+# Under each, the program's own check whether a window manager runs
+# (wm_check) must say so: a dead one's leftovers are no window manager.
+# Usage: window_manager.sh PROGRAM SEND_CLOSE UNEVEN_FRAME_WM WM_CHECK [PICTURE_DIR]
 set -euo pipefail
-program=$1 send_close=$2 uneven_frame_wm=$3 pictures=${4:-$(dirname "$1")/assets}
+program=$1 send_close=$2 uneven_frame_wm=$3 wm_check=$4 pictures=${5:-$(dirname "$1")/assets}
 source "$(dirname "$0")/x11_session.sh"
 
 # What happens to the root window's children, as the X server tells it:
@@ -82,8 +84,16 @@ check_placement() { # what
   check_span "$1, down" "$y" "$h" "$screen_h"
 }
 
+# What the program's check finds: "runs" or "none".
+expect_window_manager() { # runs|none what
+  local found
+  found=$("$wm_check") || fail "$2: wm_check failed"
+  [[ $found == "$1" ]] || fail "$2: the program's check finds $found, not $1"
+}
+
 # --- openbox -------------------------------------------------------------
 start_window_manager openbox --sm-disable --config-file "$(dirname "$0")/openbox_rc.xml"
+expect_window_manager runs "under openbox"
 start_program
 check_placement "under openbox"
 xprop -id "$win" _NET_FRAME_EXTENTS | grep -q -E '= [0-9]+, [0-9]+, [1-9]' || fail "openbox drew no title bar"
@@ -104,12 +114,14 @@ wm=
 check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*# //p')
 xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS || fail "openbox left no _NET_SUPPORTED behind"
 [[ -n $check ]] && ! xprop -id "$check" >/dev/null 2>&1 || fail "openbox's check window is still there"
+expect_window_manager none "after the window manager died"
 start_program
 check_placement "after the window manager died"
 close_program "after the window manager died"
 
 # --- a frame of uneven sides ---------------------------------------------
 start_window_manager "$uneven_frame_wm"
+expect_window_manager runs "under the stand-in"
 start_program
 [[ $(xprop -id "$win" _NET_FRAME_EXTENTS) == *"= 2, 9, 20, 5" ]] || fail "the stand-in told no frame"
 check_placement "in a frame of uneven sides"
