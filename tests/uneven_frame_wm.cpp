@@ -3,28 +3,11 @@
 // top 20, bottom 5. A window that centres its frame must then lie off the
 // screen's centre by these; swapping two sides moves it. It maps and moves
 // windows as they ask. Usage: uneven_frame_wm
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-#include <cstdio>
-
-namespace {
-
-void setProperty(Display *display, Window window, const char *name, Atom type, const void *items, int count)
-{
-    XChangeProperty(display, window, XInternAtom(display, name, False), type, 32, PropModeReplace,
-                    static_cast<const unsigned char *>(items), count);
-}
-
-} // namespace
+#include "xlib_helpers.h"
 
 int main()
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "uneven_frame_wm: no display\n");
-        return 1;
-    }
+    Display *display = openDisplay("uneven_frame_wm");
     const Window root = DefaultRootWindow(display);
     // Only one client may redirect the root's children: where another window
     // manager runs, Xlib's default error handler ends this one with BadAccess.

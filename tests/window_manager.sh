@@ -5,14 +5,17 @@
 # title bar. The client area inside the frame keeps its size. The screen is
 # screen_w x screen_h, scaled by QT_SCALE_FACTOR.
 # Three window managers in turn: openbox, with a placement of its own that
-# does not centre; none, where a dead one left its properties behind; and a
-# stand-in that tells a frame of uneven sides.
+# does not centre, once more with a taskbar along the bottom; none, where a
+# dead one left its properties behind; and a stand-in that tells a frame of
+# uneven sides.
 # Under each, the program's own check whether a window manager runs
 # (wm_check) must say so: a dead one's leftovers are no window manager.
-# Usage: window_manager.sh PROGRAM SEND_CLOSE UNEVEN_FRAME_WM WM_CHECK [PICTURE_DIR]
+# Usage: window_manager.sh PROGRAM SEND_CLOSE UNEVEN_FRAME_WM WM_CHECK DOCK_WINDOW [PICTURE_DIR]
 set -euo pipefail
-program=$1 send_close=$2 uneven_frame_wm=$3 wm_check=$4 pictures=${5:-$(dirname "$1")/assets}
+program=$1 send_close=$2 uneven_frame_wm=$3 wm_check=$4 dock_window=$5 pictures=${6:-$(dirname "$1")/assets}
 source "$(dirname "$0")/x11_session.sh"
+# The height of the screen's free area, less any taskbar along the bottom.
+area_h=$screen_h
 
 # What happens to the root window's children, as the X server tells it:
 # where a window was first mapped is read from here.
@@ -49,18 +52,18 @@ top_level() {
   echo "$id"
 }
 
-# Within 2 px of the centre where the frame fits across (or down) the
-# screen; else its left (or top) edge on the screen, within 2 px of it.
+# Within 2 px of the centre where the frame fits across (or down) the free
+# area; else its left (or top) edge on the area's, within 2 px of it.
 check_span() { # what start length room
   if (($3 <= $4)); then
     local off=$((2 * $2 + $3 - $4))
     ((off <= 4 && off >= -4)) || fail "$1: the frame's centre is at $((2 * $2 + $3))/2, not $(($4 / 2))"
   else
-    (($2 >= 0 && $2 <= 2)) || fail "$1: the frame is larger than the screen and starts at $2, not 0"
+    (($2 >= 0 && $2 <= 2)) || fail "$1: the frame is larger than the free area and starts at $2, not 0"
   fi
 }
 
-# The window just started, as it was first mapped, against the screen.
+# The window just started, as it was first mapped, against the free area.
 check_placement() { # what
   local left=0 right=0 top=0 bottom=0 frame place x y w h rx ry
   if xprop -id "$win" _NET_FRAME_EXTENTS | grep -q =; then
@@ -81,7 +84,7 @@ check_placement() { # what
   awk -v w="$WIDTH" -v h="$HEIGHT" -v s="$scale" 'BEGIN { exit !((2 * w - 1600 * s) ^ 2 <= 1 && (2 * h - 1078 * s) ^ 2 <= 1) }' ||
     fail "$1: the client area is ${WIDTH}x$HEIGHT, not 800x539 at scale $scale"
   check_span "$1, across" "$x" "$w" "$screen_w"
-  check_span "$1, down" "$y" "$h" "$screen_h"
+  check_span "$1, down" "$y" "$h" "$area_h"
 }
 
 # What the program's check finds: "runs" or "none".
@@ -105,6 +108,30 @@ client_area
 [[ $X == "$first_x" && $Y == "$first_y" ]] || fail "the window moved from $first_x,$first_y to $X,$Y after it was shown"
 close_program "under openbox"
 
+# --- openbox with a taskbar ----------------------------------------------
+# A dock 48 px high along the bottom: openbox leaves the rest of the screen
+# as the work area (_NET_WORKAREA), Qt's available geometry, and the frame
+# is centred in that. Where the window does not fit down (the small screen)
+# its frame starts at the top either way. The dock goes again before the
+# next case.
+work_area_height() { # expected
+  local area
+  area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p')
+  [[ $area == "0, 0, $screen_w, $1"* ]] || { echo "the work area is $area" >&2; return 1; }
+}
+"$dock_window" >"$work/dock.log" 2>&1 &
+dock=$!
+extra_pids+=("$dock")
+wait_for "openbox keeps the taskbar's strip free" work_area_height $((screen_h - 48))
+area_h=$((screen_h - 48))
+start_program
+check_placement "above a taskbar"
+close_program "above a taskbar"
+kill "$dock"
+wait "$dock" || true
+wait_for "openbox gives the taskbar's strip back" work_area_height "$screen_h"
+area_h=$screen_h
+
 # --- a window manager that died ------------------------------------------
 # It leaves its properties on the root window, and they name a window that
 # is gone: the program starts as with no window manager.
@@ -126,4 +153,4 @@ start_program
 [[ $(xprop -id "$win" _NET_FRAME_EXTENTS) == *"= 2, 9, 20, 5" ]] || fail "the stand-in told no frame"
 check_placement "in a frame of uneven sides"
 close_program "in a frame of uneven sides"
-echo "window manager (${screen_w}x$screen_h, scale $scale): 3 passed, 0 failed"
+echo "window manager (${screen_w}x$screen_h, scale $scale): 4 passed, 0 failed"
