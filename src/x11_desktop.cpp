@@ -93,7 +93,9 @@ std::optional<QMargins> toldFrame(xcb_connection_t *c, xcb_window_t window)
 class WindowWatcher : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit WindowWatcher(QWindow *window) : QObject(window), window_(window)
+    WindowWatcher(QWindow *window, xcb_connection_t *c, std::function<void(QMargins)> frameTold)
+        : QObject(window), window_(window), connection_(c), frameExtents_(atom(c, "_NET_FRAME_EXTENTS")),
+          frameTold_(std::move(frameTold))
     {
         qGuiApp->installNativeEventFilter(this);
     }
@@ -107,14 +109,27 @@ public:
             return false;
         const auto id = xcb_window_t(window_->winId());
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if (xcbEventType(event) == XCB_DESTROY_NOTIFY
-            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id)
-            QCoreApplication::exit(0);
+        switch (xcbEventType(event)) {
+        case XCB_DESTROY_NOTIFY:
+            if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id)
+                QCoreApplication::exit(0);
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (changed->window == id && changed->atom == frameExtents_ && changed->state == XCB_PROPERTY_NEW_VALUE)
+                if (const std::optional<QMargins> frame = toldFrame(connection_, id))
+                    frameTold_(*frame);
+            break;
+        }
+        }
         return false;
     }
 
 private:
     QWindow *const window_; // its parent
+    xcb_connection_t *const connection_;
+    const xcb_atom_t frameExtents_;
+    const std::function<void(QMargins)> frameTold_;
 };
 
 } // namespace
@@ -213,12 +228,13 @@ QMargins frameExtents(QWindow *window)
     return frame.value_or(QMargins());
 }
 
-// Without this the program would run on with no window: Qt does not take
-// its window's destruction for a close.
-void quitWhenDestroyed(QWindow *window)
+// Qt does not take its window's destruction for a close: without the
+// watcher the program would run on with no window. Qt selects the window's
+// PropertyNotify events itself.
+void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold)
 {
-    if (x11App())
-        new WindowWatcher(window); // goes with the window
+    if (QNativeInterface::QX11Application *app = x11App())
+        new WindowWatcher(window, app->connection(), std::move(frameTold)); // goes with the window
 }
 
 } // namespace x11

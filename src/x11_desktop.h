@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 class QByteArray;
@@ -34,9 +35,12 @@ bool windowManagerRuns();
 // before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
 
-// The program ends with status 0 when the window is destroyed by another
-// program, as it does when the window is closed.
-void quitWhenDestroyed(QWindow *window);
+// Watches the window's own events. The program ends with status 0 when the
+// window is destroyed by another program, as it does when the window is
+// closed. Each time the window manager sets _NET_FRAME_EXTENTS on the window,
+// frameTold gets the frame in device pixels: one that answers late tells it
+// only after the window is shown.
+void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold);
 
 #else
 
@@ -45,7 +49,7 @@ inline void reportKeysDownOnFocus(QWindow *) {}
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
 inline bool windowManagerRuns() { return false; }
-inline void quitWhenDestroyed(QWindow *) {}
+inline void watchWindow(QWindow *, std::function<void(QMargins)>) {}
 
 #endif
 
