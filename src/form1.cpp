@@ -38,7 +38,7 @@ void setColours(QWidget *w, QPalette::ColorRole backRole, QRgb back, QPalette::C
     if (text.isValid()) {
         p.setColor(QPalette::Active, textRole, text);
         p.setColor(QPalette::Inactive, textRole, text);
-        // Buttons and frame captions keep the toolkit's greyed disabled look;
+        // Buttons and frame captions keep Qt's greyed disabled look;
         // labels have no disabled look of their own.
         if (whenDisabled == WhenDisabled::Same)
             p.setColor(QPalette::Disabled, textRole, text);

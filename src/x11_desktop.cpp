@@ -139,7 +139,7 @@ namespace x11 {
 // A held key, as X repeats it by default, is a release and a press at the
 // same instant; Qt tells them from a real release only when it sees
 // the press already queued, which is a race. With XKB's detectable
-// auto-repeat the server sends presses alone until the real release.
+// auto-repeat the X server sends presses alone until the real release.
 void askForDetectableAutoRepeat()
 {
     QNativeInterface::QX11Application *app = x11App();

@@ -47,8 +47,9 @@ int main(int argc, char **argv)
     XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask | PropertyChangeMask);
     XSync(display, False);
 
-    // Announced as the conventions ask: the manager selection, and a child
-    // window that the root names and that names itself.
+    // Announced as ICCCM and EWMH ask: the manager selection WM_S0, and a
+    // child window that the root names in _NET_SUPPORTING_WM_CHECK and that
+    // names itself.
     const Window check = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, XInternAtom(display, "WM_S0", False), check, CurrentTime);
     const long checkId = static_cast<long>(check);
