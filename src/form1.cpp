@@ -38,7 +38,7 @@ void setColours(QWidget *w, QPalette::ColorRole backRole, QRgb back, QPalette::C
     if (text.isValid()) {
         p.setColor(QPalette::Active, textRole, text);
         p.setColor(QPalette::Inactive, textRole, text);
-        // Buttons and frame captions keep the toolkit's greyed disabled look;
+        // Buttons and frame captions keep Qt's greyed disabled look;
         // labels have no disabled look of their own.
         if (whenDisabled == WhenDisabled::Same)
             p.setColor(QPalette::Disabled, textRole, text);
@@ -202,16 +202,32 @@ void Form1::decodePictures(bool onlyVisible)
             Image(n)->decode();
 }
 
+// The whole window is centred, frame and all, in the screen's available
+// geometry (the screen less any taskbar), and on a screen too small for it
+// the title bar stays on the screen. The window manager tells the frame in
+// device pixels.
+void Form1::placeCentred(QMargins frame)
+{
+    const QMarginsF inWindowUnits = QMarginsF(frame) / windowHandle()->devicePixelRatio();
+    placedAt_ = centredClientCorner(size(), inWindowUnits, screen()->availableGeometry());
+    setGeometry(QRect(placedAt_, size()));
+}
+
 void Form1::showCentred()
 {
-    // The whole window is centred, frame and all, and on a screen too small
-    // for it the title bar stays on the screen: the frame's size is asked for
-    // before the window is shown, so that it appears in its place at once.
-    // The window manager tells that size in device pixels.
+    // The frame's size is asked for before the window is shown, so that it
+    // appears in its place at once.
     create();
-    const QMarginsF frame = QMarginsF(x11::frameExtents(windowHandle())) / windowHandle()->devicePixelRatio();
-    setGeometry(QRect(centredClientCorner(size(), frame, screen()->availableGeometry()), size()));
-    x11::quitWhenDestroyed(windowHandle());
+    placeCentred(x11::frameExtents(windowHandle()));
+    // On a slow machine the window manager may tell it only after the wait
+    // for it, when the window is shown: the window is centred again then,
+    // unless the pupil or the window manager has moved it. QWindow's position
+    // follows the X server's ConfigureNotify events in order, unlike
+    // QWidget's, which comes later.
+    x11::watchWindow(windowHandle(), [this](QMargins frame) {
+        if (windowHandle()->position() == placedAt_)
+            placeCentred(frame);
+    });
     // On a screen of another pixel ratio the pictures are decoded again for
     // it, all of them at once, so that no click ever waits on a decode.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });

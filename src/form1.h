@@ -33,9 +33,11 @@ public:
     // Puts the window into its waiting state; called once, before it is shown.
     void Load();
     // Shows the window centred on its screen, focus on the first control that
-    // takes it. The pictures the first frame shows are decoded before it, the
-    // rest right after it, before any click can come. Should another program
-    // destroy the window, the program ends as if it had been closed.
+    // takes it, and centres it again should the window manager tell the
+    // frame's size late, unless it was moved meanwhile. The pictures the
+    // first frame shows are decoded before it, the rest right after it,
+    // before any click can come. Should another program destroy the window,
+    // the program ends as if it had been closed.
     void showCentred();
 
     // Click handlers.
@@ -50,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void placeCentred(QMargins frame);
     void createControls();
     QWidget *createControl(const ControlRow &row);
     void keepFocusOnAUsableButton();
@@ -68,4 +71,5 @@ private:
     std::array<PictureBox *, 40> images_{};
     AttemptState state_;
     bool firstFramePainted_ = false;
+    QPoint placedAt_; // where placeCentred() put the client area last
 };

@@ -10,20 +10,26 @@
 #include <cstdlib>
 #include <cstring>
 
-// Xlib's macros clash with the toolkit's names: it comes after them.
+// Xlib's macros clash with Qt's names: it comes after them.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace {
 
-// The toolkit's X11 back end; none on any other, even one that opens an X
+// Qt's xcb platform plugin; none on any other, even one that opens an X
 // display of its own, as the offscreen one does for OpenGL.
 QNativeInterface::QX11Application *x11App()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
+// The type of an X event, without the bit that marks one sent by a client.
+uint8_t xcbEventType(const xcb_generic_event_t *event)
+{
+    return event->response_type & 0x7f;
 }
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
@@ -37,7 +43,7 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 
 // A property of 32-bit items of the given type; empty where there is none,
 // or no such window any more. An error here comes back with the reply
-// instead of going to a handler.
+// instead of reaching Qt's event queue.
 QList<quint32> items32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     xcb_generic_error_t *error = nullptr;
@@ -53,10 +59,10 @@ QList<quint32> items32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t prop
     return items;
 }
 
-// The standard test: the root names a child window that names itself. A
-// window manager that died leaves the root's properties behind, but its
-// window went with it.
-bool windowManagerRuns(xcb_connection_t *c, xcb_window_t root)
+// The EWMH test, _NET_SUPPORTING_WM_CHECK: the root names a child window
+// that names itself. A window manager that died leaves the root's
+// properties behind, but its window went with it.
+bool windowManagerRunsOn(xcb_connection_t *c, xcb_window_t root)
 {
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const QList<quint32> named = items32(c, root, check, XCB_ATOM_WINDOW);
@@ -71,27 +77,59 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return root;
 }
 
-class QuitWhenDestroyed : public QObject, public QAbstractNativeEventFilter
+// _NET_FRAME_EXTENTS as the window manager set it on the window, in device
+// pixels; none where it has not.
+std::optional<QMargins> toldFrame(xcb_connection_t *c, xcb_window_t window)
+{
+    const QList<quint32> lrtb = items32(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (lrtb.size() != 4)
+        return {};
+    return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
+}
+
+// The window's own events, straight from the X server. The keys' events
+// take another way: the press filter owns the keys' state, so it feeds them
+// to keysDownOnFocus() from its own native event filter.
+class WindowWatcher : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit QuitWhenDestroyed(QWindow *window) : QObject(window), id_(xcb_window_t(window->winId()))
+    WindowWatcher(QWindow *window, xcb_connection_t *c, std::function<void(QMargins)> frameTold)
+        : QObject(window), window_(window), connection_(c), frameExtents_(atom(c, "_NET_FRAME_EXTENTS")),
+          frameTold_(std::move(frameTold))
     {
         qGuiApp->installNativeEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        // Qt may destroy the native window and create another: only the
+        // current one counts. No handle, no native window (and winId() would
+        // create one).
+        if (type != "xcb_generic_event_t" || !window_->handle())
             return false;
+        const auto id = xcb_window_t(window_->winId());
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY
-            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id_)
-            QCoreApplication::exit(0);
+        switch (xcbEventType(event)) {
+        case XCB_DESTROY_NOTIFY:
+            if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id)
+                QCoreApplication::exit(0);
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (changed->window == id && changed->atom == frameExtents_ && changed->state == XCB_PROPERTY_NEW_VALUE)
+                if (const std::optional<QMargins> frame = toldFrame(connection_, id))
+                    frameTold_(*frame);
+            break;
+        }
+        }
         return false;
     }
 
 private:
-    const xcb_window_t id_;
+    QWindow *const window_; // its parent
+    xcb_connection_t *const connection_;
+    const xcb_atom_t frameExtents_;
+    const std::function<void(QMargins)> frameTold_;
 };
 
 } // namespace
@@ -99,9 +137,9 @@ private:
 namespace x11 {
 
 // A held key, as X repeats it by default, is a release and a press at the
-// same instant; the toolkit tells them from a real release only when it sees
+// same instant; Qt tells them from a real release only when it sees
 // the press already queued, which is a race. With XKB's detectable
-// auto-repeat the server sends presses alone until the real release.
+// auto-repeat the X server sends presses alone until the real release.
 void askForDetectableAutoRepeat()
 {
     QNativeInterface::QX11Application *app = x11App();
@@ -137,7 +175,7 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
     if (eventType != "xcb_generic_event_t")
         return {};
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_KEYMAP_NOTIFY)
+    if (xcbEventType(event) != XCB_KEYMAP_NOTIFY)
         return {};
     // A bit per key code; the event leaves out the first byte, codes 0 to 7,
     // which no key has.
@@ -149,9 +187,15 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
     return down;
 }
 
-// The window manager draws the frame only once the window is mapped, but
-// one that follows the desktop's window-manager conventions tells its size
-// on request, beforehand.
+bool windowManagerRuns()
+{
+    QNativeInterface::QX11Application *app = x11App();
+    Display *display = app ? app->display() : nullptr;
+    return display && windowManagerRunsOn(app->connection(), xcb_window_t(DefaultRootWindow(display)));
+}
+
+// The window manager draws the frame only once the window is mapped, but an
+// EWMH one tells its size on request (_NET_REQUEST_FRAME_EXTENTS), before.
 QMargins frameExtents(QWindow *window)
 {
     QNativeInterface::QX11Application *app = x11App();
@@ -161,7 +205,7 @@ QMargins frameExtents(QWindow *window)
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!windowManagerRuns(c, root)
+    if (!windowManagerRunsOn(c, root)
         || !items32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request))
         return {};
 
@@ -175,23 +219,23 @@ QMargins frameExtents(QWindow *window)
     xcb_flush(c);
 
     // The answer is a property on the window; a busy window manager may take
-    // a moment, and one that never answers costs a fraction of a second once.
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    for (QDeadlineTimer deadline(500);; QThread::msleep(5)) {
-        const QList<quint32> lrtb = items32(c, id, extents, XCB_ATOM_CARDINAL);
-        if (lrtb.size() == 4)
-            return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
-        if (deadline.hasExpired())
-            return {};
+    // a moment, and one that never answers costs half a second once.
+    const QDeadlineTimer deadline(500);
+    std::optional<QMargins> frame = toldFrame(c, id);
+    while (!frame && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        frame = toldFrame(c, id);
     }
+    return frame.value_or(QMargins());
 }
 
-// Without this the program would run on with no window: the toolkit does not
-// take its window's destruction for a close.
-void quitWhenDestroyed(QWindow *window)
+// Qt does not take its window's destruction for a close: without the
+// watcher the program would run on with no window. Qt selects the window's
+// PropertyNotify events itself.
+void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold)
 {
-    if (x11App())
-        new QuitWhenDestroyed(window); // goes with the window
+    if (QNativeInterface::QX11Application *app = x11App())
+        new WindowWatcher(window, app->connection(), std::move(frameTold)); // goes with the window
 }
 
 } // namespace x11

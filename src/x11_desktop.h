@@ -1,12 +1,13 @@
 #pragma once
-// What the program asks of an X11 desktop directly, past the toolkit. Built
-// only where Xlib, xcb and the toolkit's X11 back end are there; elsewhere,
-// and when the program runs on another window system, each call does nothing
-// and finds nothing.
+// What the program asks of X11 directly, past Qt. Built only where Xlib, xcb
+// and Qt's xcb platform plugin are there; elsewhere, and when the program
+// runs on another Qt platform plugin (offscreen, Wayland), each call does
+// nothing and finds nothing.
 
 #include <QMargins>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 class QByteArray;
@@ -26,14 +27,20 @@ bool reportKeysDownOnFocus(QWindow *window);
 // keyboard back, where the native event is the server's word on them.
 std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const void *message);
 
+// Whether a window manager runs, by the EWMH check on Qt's X connection.
+bool windowManagerRuns();
+
 // The width of the frame that the window manager will draw around a window
 // not shown yet, in device pixels, so that the whole window can be placed
 // before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
 
-// The program ends with status 0 when the window is destroyed by another
-// program, as it does when the window is closed.
-void quitWhenDestroyed(QWindow *window);
+// Watches the window's own events. The program ends with status 0 when the
+// window is destroyed by another program, as it does when the window is
+// closed. Each time the window manager sets _NET_FRAME_EXTENTS on the window,
+// frameTold gets the frame in device pixels: one that answers late tells it
+// only after the window is shown.
+void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold);
 
 #else
 
@@ -41,7 +48,8 @@ inline void askForDetectableAutoRepeat() {}
 inline bool reportKeysDownOnFocus(QWindow *) { return false; }
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
-inline void quitWhenDestroyed(QWindow *) {}
+inline bool windowManagerRuns() { return false; }
+inline void watchWindow(QWindow *, std::function<void(QMargins)>) {}
 
 #endif
 

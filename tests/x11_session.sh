@@ -7,7 +7,8 @@
 # Gives: start_window_manager, start_program, click, double_click,
 # triple_click, tap, hold, key_down, key_up, choose, shot, pixel,
 # expect_pixel, expect_picture, expect_question, wait_for, scaled,
-# close_program, fail.
+# close_program, fail. A script that starts helpers of its own adds their
+# process ids to extra_pids, and they are ended too.
 
 program=${program:-$1}
 send_close=${send_close:-$2}
@@ -15,11 +16,13 @@ pictures=${pictures:-${3:-$(dirname "$program")/assets}}
 work=$(mktemp -d)
 screen_w=${screen_w:-1280} screen_h=${screen_h:-1024}
 scale=${QT_SCALE_FACTOR:-1}
+extra_pids=()
 
 cleanup() {
   # Continued first: a stopped program takes no signal but SIGKILL.
   [[ -n ${app:-} ]] && { kill -CONT "$app"; kill "$app"; } 2>/dev/null || true
   [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null || true
+  for pid in "${extra_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
