@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A held key is one press, a key whose release another program took is not
-# stuck, and a double or triple click is one click on every button: in a
-# real X window, with the X server's own key repeat and grabs and the
-# toolkit's own double-click detection.
+# stuck, and a quick second press is one press on every button: a double or
+# triple click, a double tap, a click and a key at once. In a real X window,
+# with the X server's own key repeat and grabs and Qt's own double-click
+# detection.
 # Usage: keys_and_clicks.sh PROGRAM SEND_CLOSE PICTURE_DIR KEYBOARD_GRAB
 set -euo pipefail
 keyboard_grab=$4
@@ -95,5 +96,59 @@ expect_picture Image39 "the end of an easy test"
 triple_click 120 428
 expect_mark_stays Image35 "a triple click on the grade button"
 close_program "triple click"
+
+# --- a quick second press is one press, whatever makes it -----------------
+# Taps, clicks and both mixed, made by the X server through xdotool, each
+# burst after a pupil's pause. Easy questions; the right letters are
+# B A B C D C B A B C.
+quickly() { pause_after key; xdotool "$@"; pressed key; }
+at() { echo $((X + $1)) $((Y + $2)); } # a point of the client area on the screen
+green=0,128,0
+start_program
+click "${ok_button[@]}"
+click "${easy[@]}"
+click "${start[@]}"
+expect_question 1 "quick presses"
+quickly key Return sleep 0.12 key Return
+expect_question 2 "a double tap of Return on the next button"
+quickly key KP_Enter sleep 0.12 key KP_Enter
+expect_question 3 "a double tap of keypad Enter on the next button"
+quickly key space sleep 0.12 key space
+expect_question 4 "a double tap of Space on the next button"
+quickly mousemove $(at "${start[@]}") click 1 sleep 0.12 key Return
+expect_question 5 "a click on the next button and Return 120 ms later"
+# With no letter chosen yet, Shift+Tab from the next button reaches D, the
+# right letter of question 5; Space chooses it, Tab goes back.
+tap shift+Tab
+quickly key space sleep 0.15 key Tab sleep 0.15 key Return
+expect_question 6 "Space on D, Tab and Return, 150 ms apart"
+expect_pixel "$(indicator_x 5)" 486 $green "Space on D, Tab and Return, 150 ms apart: D chosen"
+quickly key Return sleep 0.7 key Return
+expect_question 8 "two taps of Return 700 ms apart"
+quickly key Return sleep 0.12 mousemove $(at "${start[@]}") click 1
+expect_question 9 "Return and a click on the next button 120 ms later"
+quickly mousemove $(at "${start[@]}") click 3 sleep 0.12 click 1
+expect_question 10 "a right click and a left click on the next button 120 ms later"
+quickly mousemove $(at 364 "${letter_y[2]}") click 1 sleep 0.12 mousemove $(at "${start[@]}") click 1
+expect_picture Image39 "C clicked and the next button 120 ms later: the end of the test"
+expect_pixel "$(indicator_x 10)" 486 $green "C clicked and the next button 120 ms later: C chosen"
+# The grade button has the focus now: a double tap shows the mark, and its
+# second tap does not press "Ok" that takes its place.
+quickly key Return sleep 0.12 key Return
+expect_mark_stays Image35 "a double tap of Return on the grade button"
+close_program "quick presses"
+
+start_program
+click "${ok_button[@]}"
+click "${easy[@]}"
+for k in 0 1 2 3 4 5 6 7 8 9; do click "${start[@]}"; done
+expect_question 10 "the last question"
+quickly key Return sleep 0.12 key Return sleep 0.12 key Return
+sleep 0.5
+expect_picture Image39 "a triple tap of Return on the last next button: the end of the test"
+expect_pixel 104 416 $red "a triple tap of Return on the last next button: the test not graded"
+quickly key space sleep 0.12 key space
+expect_mark_stays Image35 "a double tap of Space on the grade button"
+close_program "quick taps"
 
 echo "keys and clicks: 1 passed, 0 failed"
