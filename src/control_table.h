@@ -29,14 +29,14 @@ enum class Container { Form1, Frame1, Frame2, Frame3 };
 // How a control is drawn; the window builds each control after its look.
 enum class ControlLook {
     Graphical,            // push button, face in its background colour
-    FrameLine,            // the toolkit's frame line, caption set into it
+    FrameLine,            // a QGroupBox's frame line, caption set into it
     SingleBorderCentred,  // bordered label, lines centred from the top
     NoBorderLeftAligned,  // the credit line
     Picture,              // image box: its picture stretched to fill it
 };
 
-// A text colour: the control's own, the desktop's highlight colour, or none
-// of its own, which leaves a button's caption in the desktop's button-text
+// A text colour: the control's own, the highlight colour of Qt's palette,
+// or none of its own, which leaves a button's caption in the palette's button-text
 // colour (image boxes show no text).
 struct Ink {
     enum Source { Own, SystemHighlight, None } source;

@@ -6,7 +6,7 @@
 // layout pixel made whole device pixels.
 //
 // A widget, too, mostly starts inside a device pixel: at 1.1,
-// one at x 16 starts at 17.6. The toolkit gives it the device pixels from its
+// one at x 16 starts at 17.6. Qt gives it the device pixels from its
 // left edge, rounded, to its right edge, rounded, so the same width covers
 // 326 device pixels in one place and 327 in another. A border lies on the
 // outermost of the device pixels the widget covers where it is painted.

@@ -48,11 +48,11 @@ void setColours(QWidget *w, QPalette::ColorRole backRole, QRgb back, QPalette::C
 
 // The row's text colour; invalid where it has none of its own, which leaves
 // the style's.
-QColor textColour(const ControlRow &c, const QPalette &desktop)
+QColor textColour(const ControlRow &c, const QPalette &system)
 {
     switch (c.text.source) {
     case Ink::Own: return QColor(c.text.rgb);
-    case Ink::SystemHighlight: return desktop.color(QPalette::Highlight);
+    case Ink::SystemHighlight: return system.color(QPalette::Highlight);
     case Ink::None: break;
     }
     return QColor();

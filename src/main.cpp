@@ -6,12 +6,12 @@
 
 int main(int argc, char **argv)
 {
-    // The program takes no command line, and the toolkit gets none either:
+    // The program takes no command line, and Qt gets none either:
     // its own options (-reverse, -style, …) must not change the window.
     static char name[] = "physics-test";
-    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
-    int toolkitArgc = 1;
-    QApplication app(toolkitArgc, toolkitArgv);
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     useWindowLook();
     PressFilter oneClickAPress;
     Form1 form;

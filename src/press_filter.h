@@ -38,9 +38,9 @@ private:
     bool setKeyDown(const QKeyEvent *event, bool down);
     bool isQuickRepeat(const Press &press);
 
-    // The keys that are down: by X keycode (or another window system's
-    // native scan code), and by Qt key for the events that carry no scan
-    // code. The two kinds of number overlap, so they are kept apart.
+    // The keys that are down: by X keycode (on Wayland, the native scan
+    // code), and by Qt key for the events that carry no scan code. The two
+    // kinds of number overlap, so they are kept apart.
     QSet<quint32> scanCodesDown_;
     QSet<int> keysWithoutScanCodeDown_;
     // Set where X tells the keys that are down each time the window gets

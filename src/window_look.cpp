@@ -126,7 +126,7 @@ private:
                 fill(band, QPalette::Light);
         }
 
-        // Disabled, the caption takes the toolkit's greyed text colour.
+        // Disabled, the caption takes Qt's greyed text colour.
         proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop, frame.palette,
                               frame.state & State_Enabled, frame.text, QPalette::WindowText);
     }

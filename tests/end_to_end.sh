@@ -64,7 +64,7 @@ expect_pixel "$(indicator_x 1)" 486 $bg "indicators hidden after grading"
 # --- closing the window ends the program with status 0 -------------------
 close_program "graded"
 
-# --- the toolkit's own options change nothing ----------------------------
+# --- Qt's own command-line options change nothing -------------------------
 # Mirrored captions or another style would show in the waiting state.
 start_program -reverse -style windows
 expect_pixel 104 416 213,214,223 "the face of the Ok button, started with options"

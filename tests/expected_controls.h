@@ -11,8 +11,8 @@
 
 namespace expected_layout {
 
-// A colour as the layout names it: an RGB of the control's own, or one of
-// the desktop's, which is whatever the window's palette holds for it.
+// A colour as the layout names it: an RGB of the control's own, or a system
+// colour, which is whatever the window's Qt palette holds for it.
 struct Colour {
     enum Source { Rgb, DesktopButtonText, DesktopHighlight, None } source;
     QRgb rgb; // for Rgb only

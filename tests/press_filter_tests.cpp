@@ -145,8 +145,8 @@ void PressFilterTests::play(const Steps &steps)
     }
 }
 
-// Delivered where the platform delivers it: to the window, which hands a
-// key to the focused button and a click to the button under it.
+// Delivered where Qt's platform plugin delivers it: to the window, which
+// hands a key to the focused button and a click to the button under it.
 void PressFilterTests::send(const QString &step)
 {
     const QString what = step.section(' ', 0, 0), how = step.section(' ', 1);

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the window tests: a window as the program starts it,
-// clicks delivered the way the platform delivers them, and the values the
-// window must show, written out here once for all the tests.
+// clicks delivered the way Qt's platform plugin delivers them, and the
+// values the window must show, written out here once for all the tests.
 
 #include "expected_questions.h"
 #include "form1.h"
@@ -47,7 +47,7 @@ inline std::unique_ptr<Form1> startWindow()
     return form;
 }
 
-// A mouse click at a point of the client area, routed by the toolkit to
+// A mouse click at a point of the client area, routed by Qt to
 // whatever control lies on top there, as a pupil's click is.
 inline void clickAt(Form1 &form, QPoint p)
 {

@@ -166,7 +166,7 @@ private slots:
     void clicksDecodeNothing();
 
 private:
-    // The colour the layout names; the desktop's are the window's palette's.
+    // The colour the layout names; system colours are the window's Qt palette's.
     QColor expectedColour(expected_layout::Colour c) const
     {
         using C = expected_layout::Colour;
@@ -289,7 +289,7 @@ void WindowTests::looks()
         backRole = QPalette::Button;
         textRole = QPalette::ButtonText;
         plainBackground = QPoint(6, 6); // inside the edge and the focus mark
-        // A disabled button keeps the toolkit's greyed caption.
+        // A disabled button keeps Qt's greyed caption.
         QVERIFY(w->palette().color(QPalette::Disabled, QPalette::ButtonText)
                 != expectedColour(want.text));
     } else if (want.look == FrameLine) {
@@ -347,7 +347,7 @@ void WindowTests::noControlBesidesTheTable()
 void WindowTests::clientAreaAndCaption()
 {
     QCOMPARE(form->size(), QSize(800, 539));
-    // The caption the desktop shows: one line of Russian.
+    // The title the window manager shows: one line of Russian.
     const QString title = form->windowHandle()->title();
     QCOMPARE(title, form->windowTitle());
     QVERIFY2(notOneRussianLine(title).isEmpty(), qPrintable(notOneRussianLine(title) + ": " + title));
@@ -921,7 +921,7 @@ void WindowTests::thinBordersEvenAtAnyRatio()
 void WindowTests::picturesFollowTheScreenRatio()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    // The toolkit's ratios differ in their last digits: 1.1 for the screen, 1.09999 for the window.
+    // Qt's ratios differ in their last digits: 1.1 for the screen, 1.09999 for the window.
     auto sameRatio = [](qreal a, qreal b) { return qAbs(a - b) < 0.001; };
     QScreen *other = nullptr;
     for (QScreen *s : screens)

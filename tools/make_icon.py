@@ -3,7 +3,7 @@
 
 32 x 32 pixels, 4 bits per pixel in the standard 16-colour palette, with a
 transparency mask. The same pixels go to assets/physics-test.png for the
-desktop's icon theme. Both are committed; run this only to change them.
+hicolor icon theme. Both are committed; run this only to change them.
 """
 import math
 import pathlib
