@@ -249,11 +249,10 @@ void PressFilterTests::aReleaseTakenElsewhereIsNotStuck_data()
 void PressFilterTests::aReleaseTakenElsewhereIsNotStuck()
 {
     QFETCH(QString, elsewhere);
-    QFETCH(int, secondClicks);
     skipWithoutX11({elsewhere});
     play({"Return P100", "Return P600", elsewhere, "Return P2400"});
     QCOMPARE(firstClicks, 1);
-    QCOMPARE(this->secondClicks, secondClicks);
+    QTEST(secondClicks, "secondClicks");
 }
 
 void PressFilterTests::quickPressesAreOnePress_data()
