@@ -23,7 +23,9 @@ cleanup() {
   [[ -n ${app:-} ]] && { kill -CONT "$app"; kill "$app"; } 2>/dev/null || true
   [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null || true
   for pid in "${extra_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+  # Waited for: while it goes down, the next test's Xvfb may take its
+  # display number and be unreachable.
+  [[ -n ${xvfb:-} ]] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,10 +37,20 @@ fail() {
 }
 
 # Xvfb picks a free display number and tells it on the given descriptor.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp ${xvfb_args:-} >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 20 -u "$fd" display || fail "Xvfb did not start"
+# Where another Xvfb that had the number is still going down, nothing may
+# connect to the new one: then it is started again.
+for attempt in 1 2 3; do
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp ${xvfb_args:-} >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  read -r -t 20 -u "$fd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  exec {fd}>&-
+  sleep 0.2
+  kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$display" >/dev/null 2>&1 && break
+  { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null || true
+  xvfb=
+  ((attempt < 3)) || fail "nothing connects to Xvfb on :$display: $(cat "$work/xvfb.log")"
+done
 export DISPLAY=:$display
 
 # Runs a check again and again until it holds, for up to 10 seconds; the
