@@ -79,9 +79,9 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
 
 // _NET_FRAME_EXTENTS as the window manager set it on the window, in device
 // pixels; none where it has not.
-std::optional<QMargins> toldFrame(xcb_connection_t *c, xcb_window_t window)
+std::optional<QMargins> toldFrame(xcb_connection_t *c, xcb_window_t window, xcb_atom_t frameExtents)
 {
-    const QList<quint32> lrtb = items32(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const QList<quint32> lrtb = items32(c, window, frameExtents, XCB_ATOM_CARDINAL);
     if (lrtb.size() != 4)
         return {};
     return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
@@ -117,7 +117,7 @@ public:
         case XCB_PROPERTY_NOTIFY: {
             const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
             if (changed->window == id && changed->atom == frameExtents_ && changed->state == XCB_PROPERTY_NEW_VALUE)
-                if (const std::optional<QMargins> frame = toldFrame(connection_, id))
+                if (const std::optional<QMargins> frame = toldFrame(connection_, id, frameExtents_))
                     frameTold_(*frame);
             break;
         }
@@ -220,11 +220,12 @@ QMargins frameExtents(QWindow *window)
 
     // The answer is a property on the window; a busy window manager may take
     // a moment, and one that never answers costs half a second once.
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const QDeadlineTimer deadline(500);
-    std::optional<QMargins> frame = toldFrame(c, id);
+    std::optional<QMargins> frame = toldFrame(c, id, extents);
     while (!frame && !deadline.hasExpired()) {
         QThread::msleep(5);
-        frame = toldFrame(c, id);
+        frame = toldFrame(c, id, extents);
     }
     return frame.value_or(QMargins());
 }

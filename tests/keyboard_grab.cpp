@@ -8,7 +8,8 @@
 //                     stalls it: the end of the grab and Qt's late
 //                     focus-out then reach it together
 // Usage: keyboard_grab [--release KEYSYM] [--stall PID] MILLISECONDS
-#include <X11/Xlib.h>
+#include "xlib_helpers.h"
+
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -64,11 +65,7 @@ int main(int argc, char **argv)
         return usage();
     const long ms = std::strtol(argv[i], nullptr, 10);
 
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "keyboard_grab: no display\n");
-        return 1;
-    }
+    Display *display = openDisplay("keyboard_grab");
     KeyCode released = 0;
     if (release) {
         const KeySym keysym = XStringToKeysym(release);

@@ -1,9 +1,6 @@
 // Asks a window to close, as a window manager's close button does:
 // a WM_DELETE_WINDOW message. Usage: send_close WINDOW_ID
-#include <X11/Xlib.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include "xlib_helpers.h"
 
 int main(int argc, char **argv)
 {
@@ -11,11 +8,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: send_close WINDOW_ID\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "send_close: no display\n");
-        return 1;
-    }
+    Display *display = openDisplay("send_close");
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
