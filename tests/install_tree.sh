@@ -2,7 +2,7 @@
 # What a packager does: installs the built program under a prefix of their
 # own, where everything must land and the desktop entry must validate; and
 # configures the project without tests, which must then define no test and
-# build the program.
+# build the program, rendering each picture once.
 # Usage: install_tree.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -45,4 +45,10 @@ grep -qx 'Total Tests: 0' <<<"$listed" || fail "tests are defined without tests:
 cmake --build "$work/no-tests" --target physics-test -j"$(nproc)" >"$work/build.log" 2>&1 ||
   { tail -n 30 "$work/build.log" >&2; fail "the program does not build without tests"; }
 [[ -x $work/no-tests/physics-test ]] || fail "no program built without tests"
+# A parallel build renders each picture once, not twice at the same time
+# into the same files.
+rendered=$(grep -o 'Rendering Image[0-9_]*' "$work/build.log" | sort | uniq -c)
+[[ $(wc -l <<<"$rendered") == 39 ]] || fail "not every picture rendered:"$'\n'"$rendered"
+twice=$(awk '$1 != 1 { print $3 ", " $1 " times" }' <<<"$rendered")
+[[ -z $twice ]] || fail "pictures rendered more than once in one build:"$'\n'"$twice"
 echo "install tree: 1 passed, 0 failed"
