@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QSet>
 
 class QKeyEvent;
 class QMouseEvent;
+class QWindow;
 
 // One press is one click, however the pupil makes it: a key held down, a
-// double or triple click, a key that bounces, or a click and a key at once.
-// It installs itself on the application for as long as it lives. The rule
-// is in the .cpp, above PressFilter::isQuickRepeat().
+// double or triple click, a key or mouse button that bounces, or a click and
+// a key at once. It installs itself on the application for as long as it
+// lives. The rule is in the .cpp, at PressFilter::continuesBurst().
 class PressFilter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -24,24 +27,35 @@ protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    // A mouse button or a key going down: what it was, where and when.
+    // A mouse button or a key going down: what it was, where and when, and
+    // when it came up again.
     struct Press {
         enum Device { Nothing, Mouse, Key } device = Nothing;
         int which = 0;   // the Qt::MouseButton, or the Qt::Key
         QPointF at;      // on the screen, for the mouse
-        quint64 time = 0;
+        // On the screen, the command or option button that a left click
+        // pressed, as it stood then; empty for none. A click that is part of
+        // a burst keeps the button of the burst's first click.
+        QRectF button;
+        quint64 time = 0;       // 0 where the event carries no time
+        quint64 releasedAt = 0; // 0 until it comes up, or if its release was lost
     };
 
+    static bool continuesBurst(const Press &before, const Press &press);
+    bool dropIfPartOfBurst(Press press);
+    void noteRelease(Press::Device device, int which, quint64 time);
+
     bool dropKey(const QKeyEvent *event);
-    bool dropMouse(const QMouseEvent *event);
+    bool dropMouse(QWindow *window, const QMouseEvent *event);
     // Marks the key down or up; says whether it was down before.
     bool setKeyDown(const QKeyEvent *event, bool down);
-    bool isQuickRepeat(const Press &press);
+    void keysDownAre(const QSet<quint32> &down);
 
     // The keys that are down: by X keycode (on Wayland, the native scan
-    // code), and by Qt key for the events that carry no scan code. The two
-    // kinds of number overlap, so they are kept apart.
-    QSet<quint32> scanCodesDown_;
+    // code), with the Qt key where its press was seen, and by Qt key for the
+    // events that carry no scan code. The two kinds of number overlap, so
+    // they are kept apart.
+    QHash<quint32, int> scanCodesDown_;
     QSet<int> keysWithoutScanCodeDown_;
     // Set where X tells the keys that are down each time the window gets
     // the keyboard back; then a focus-out does not clear them.

@@ -13,32 +13,12 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
-
-timespec since(const timespec &start, long ms)
-{
-    timespec at = start;
-    at.tv_sec += ms / 1000;
-    at.tv_nsec += (ms % 1000) * 1000000;
-    if (at.tv_nsec >= 1000000000) {
-        at.tv_sec += 1;
-        at.tv_nsec -= 1000000000;
-    }
-    return at;
-}
-
-void sleepUntil(const timespec &at)
-{
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
-}
 
 int usage()
 {
@@ -68,8 +48,7 @@ int main(int argc, char **argv)
     Display *display = openDisplay("keyboard_grab");
     KeyCode released = 0;
     if (release) {
-        const KeySym keysym = XStringToKeysym(release);
-        released = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+        released = keycodeOf(display, release);
         if (!released) {
             std::fprintf(stderr, "keyboard_grab: no key %s\n", release);
             return 2;

@@ -43,6 +43,37 @@ tap Return
 expect_picture Image39 "the next press of Return after the lost release ends the test"
 close_program "held keys"
 
+# --- a button held down by a key whose release a grab took comes up --------
+# Space draws "ввод" sunken while it is held, and clicks it as it comes up.
+# A grab too short for Qt to take the focus away takes its release: the
+# button must be drawn up again, with no click, and the next tap of Space is
+# a press.
+next_button_shot() { # name: the next button as drawn now, in $work/NAME.png
+  shot now
+  convert "$work/now.png" -crop "137x41+$((X + 168))+$((Y + 408))" +repage "$work/$1.png"
+}
+drawn_up() { # as before Space went down
+  next_button_shot button
+  local differ
+  differ=$(compare -metric AE "$work/button.png" "$work/up.png" null: 2>&1) || true
+  [[ $differ == 0 ]] || { echo "the next button is drawn sunken: $differ pixels differ" >&2; return 1; }
+}
+drawn_sunken() { ! drawn_up 2>/dev/null || { echo "the next button is drawn up" >&2; return 1; }; }
+start_program
+click "${ok_button[@]}"
+click "${easy[@]}"
+click "${start[@]}"
+expect_question 1 "Space held on the next button"
+next_button_shot up
+key_down space
+wait_for "Space held on the next button" drawn_sunken
+"$keyboard_grab" --release space 60
+wait_for "Space held, its release taken by a grab" drawn_up
+expect_question 1 "Space held, its release taken by a grab: no click"
+tap space
+expect_question 2 "the next tap of Space after the lost release"
+close_program "Space held, its release taken by a grab"
+
 # --- Return held on "оценка" shows the mark and leaves it on show --------
 start_program
 click "${ok_button[@]}"

@@ -25,7 +25,10 @@
 // What happens, one step a string, in time order:
 //  "Return P100"      a key (Return, Enter, Space, Tab, O) pressed at 100 ms;
 //                     R for its release; '*' after the time where Qt flagged
-//                     it as an auto-repeat, '#' where it carries no scan code
+//                     it as an auto-repeat, '#' where it carries no scan
+//                     code; "-" for the time where it carries none (sent
+//                     by another program), "=50" for 50 ms after the X
+//                     server started
 //  "left P0@50,30"    a mouse button (left, right) at a point of the window;
 //                     D for Qt's double-click event
 //  "keymap Return"    X's keymap notification: these keys down, all others up
@@ -44,6 +47,8 @@ private slots:
     void aHeldKeyIsOnePress();
     void aReleaseTakenElsewhereIsNotStuck_data();
     void aReleaseTakenElsewhereIsNotStuck();
+    void aButtonHeldByALostReleaseComesUp_data();
+    void aButtonHeldByALostReleaseComesUp();
     void quickPressesAreOnePress_data();
     void quickPressesAreOnePress();
 
@@ -178,7 +183,10 @@ void PressFilterTests::send(const QString &step)
     const QChar action = how.at(0);
     const bool repeat = how.endsWith('*'), noScanCode = how.endsWith('#');
     const QStringList timeAndPlace = how.mid(1).remove('*').remove('#').split('@');
-    const quint64 time = timeAndPlace.at(0).toULongLong();
+    // The steps' times count from a moment long after the X server's start,
+    // unless they start with '='.
+    const QString when = timeAndPlace.at(0);
+    const quint64 time = when == "-" ? 0 : when.startsWith('=') ? when.mid(1).toULongLong() : 100000 + when.toULongLong();
     if (const KeyName *k = keyNamed(what)) {
         const QEvent::Type type = action == 'P' ? QEvent::KeyPress : QEvent::KeyRelease;
         QKeyEvent event(type, k->key, k->key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
@@ -225,10 +233,10 @@ void PressFilterTests::aHeldKeyIsOnePress()
     QCOMPARE(secondClicks, 0);
     QCOMPARE(QApplication::focusWidget(), second);
 
-    // Pressed again 300 ms after the release, the key presses what has the
-    // focus now: the repeats made no burst that reaches this far.
+    // Pressed again 500 ms after the release, the key presses what has the
+    // focus now: neither the hold nor its repeats reach this far.
     const QString key = steps.first().section(' ', 0, 0);
-    play({key + " P2400", key + " R2500"});
+    play({key + " P2600", key + " R2650"});
     QCOMPARE(secondClicks, 1);
 }
 
@@ -255,6 +263,31 @@ void PressFilterTests::aReleaseTakenElsewhereIsNotStuck()
     QTEST(secondClicks, "secondClicks");
 }
 
+void PressFilterTests::aButtonHeldByALostReleaseComesUp_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("Space released during a grab") << Steps{"Space P0", "keymap"} << false;
+    QTest::newRow("Space still held after a grab") << Steps{"Space P0", "keymap Space"} << true;
+    QTest::newRow("another key released during a grab") << Steps{"O P0", "Space P100", "keymap Space"} << true;
+}
+
+// Space held on the first button draws it sunken until Space comes up; a
+// grab too short for Qt to take the focus away took its release. As the
+// keyboard comes back, X's word puts the button up again without a click,
+// unless Space is still held. Either way the button clicks once in the end:
+// at the next tap, or as Space, still held, comes up.
+void PressFilterTests::aButtonHeldByALostReleaseComesUp()
+{
+    QFETCH(Steps, steps);
+    skipWithoutX11(steps);
+    play(steps);
+    QTEST(first->isDown(), "down");
+    QCOMPARE(firstClicks, 0);
+    play({"Space P1500", "Space R1550"});
+    QCOMPARE(firstClicks, 1);
+}
+
 void PressFilterTests::quickPressesAreOnePress_data()
 {
     QTest::addColumn<bool>("givesWay");
@@ -274,6 +307,23 @@ void PressFilterTests::quickPressesAreOnePress_data()
     QTest::newRow("double click with a slight slip") << false
         << Steps{"left P0@50,30", "left R50@50,30", "left P90@53,32", "left D90@53,32", "left R140@53,32"} << 1 << 0
         << 0;
+    // The second click drifts beyond Qt's double-click distance (5 px), as
+    // a hand on a touchpad does, but lands on the button that the first one
+    // pressed, as it stood: where it stays, and where another button took
+    // its place. Qt sends no double-click event then.
+    for (const QPoint drift : {QPoint(6, 0), QPoint(0, 6), QPoint(7, 7), QPoint(8, 0), QPoint(-12, 10)}) {
+        const QPoint to = QPoint(50, 30) + drift;
+        const Steps drifting{"left P0@50,30", "left R50@50,30", QString("left P90@%1,%2").arg(to.x()).arg(to.y()),
+                             QString("left R140@%1,%2").arg(to.x()).arg(to.y())};
+        QTest::addRow("double click drifting %d,%d, the button stays", drift.x(), drift.y())
+            << false << drifting << 1 << 0 << 0;
+        QTest::addRow("double click drifting %d,%d, a button appears under it", drift.x(), drift.y())
+            << true << drifting << 1 << 0 << 0;
+    }
+    QTest::newRow("triple click drifting on, each click 6 px from the one before") << false
+        << Steps{"left P0@30,30", "left R50@30,30", "left P90@36,30", "left R140@36,30", "left P180@42,30",
+                 "left R230@42,30"}
+        << 1 << 0 << 0;
     // Each press within the interval of the one before it: one burst.
     QTest::newRow("a burst of slow clicks") << false
         << Steps{"left P0@50,30", "left R50@50,30", "left P300@50,30", "left R350@50,30", "left P600@50,30",
@@ -291,6 +341,24 @@ void PressFilterTests::quickPressesAreOnePress_data()
     QTest::newRow("a burst of slow taps") << false
         << Steps{"Return P0", "Return R50", "Return P300", "Return R350", "Return P600", "Return R650"} << 1 << 0 << 0;
 
+    // A long press that bounces as it comes up: 6 ms after the release, a
+    // bounce of 5 ms. Space and the mouse act as they come up, so the bounce
+    // comes long after the press; it is timed from the release. A key held
+    // past X's repeat delay (660 ms) repeats.
+    for (const char *device : {"Return", "Enter", "Space", "left"}) {
+        const QString d = QString::fromLatin1(device) + ' ';
+        const QString where = d == "left " ? "@50,30" : "";
+        auto step = [&](char action, int ms) { return d + action + QString::number(ms) + where; };
+        for (const int held : {450, 700}) {
+            Steps steps{step('P', 0), step('R', held), step('P', held + 6), step('R', held + 11)};
+            if (held > 660 && where.isEmpty())
+                steps.insert(1, step('P', 660));
+            QTest::addRow("%s held %d ms, bouncing on its release", device, held) << false << steps << 1 << 0 << 0;
+        }
+        QTest::addRow("%s held 500 ms, bouncing on its release, a button takes its place", device)
+            << true << Steps{step('P', 0), step('R', 500), step('P', 506), step('R', 511)} << 1 << 0 << 0;
+    }
+
     // A click and a key at once, either way round.
     QTest::newRow("a click, then Return") << false
         << Steps{"left P0@50,30", "left R50@50,30", "Return P120", "Return R170"} << 1 << 0 << 0;
@@ -300,6 +368,13 @@ void PressFilterTests::quickPressesAreOnePress_data()
         << Steps{"Space P0", "Space R50", "left P120@50,30", "left R170@50,30"} << 1 << 0 << 0;
     QTest::newRow("a click, then Return on a button that took the focus") << true
         << Steps{"left P0@50,30", "left R50@50,30", "Return P120", "Return R170"} << 1 << 0 << 0;
+    // Only a left click that pressed a button makes a press with a key; a
+    // click that pressed nothing, as one that gives the window the keyboard,
+    // leaves the key its own.
+    QTest::newRow("a right click, then Return") << false
+        << Steps{"right P0@50,30", "right R50@50,30", "Return P120", "Return R170"} << 1 << 0 << 0;
+    QTest::newRow("a click on no button, then Return") << false
+        << Steps{"left P0@50,70", "left R50@50,70", "Return P120", "Return R170"} << 1 << 0 << 0;
 
     // Still presses of their own.
     const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
@@ -310,7 +385,10 @@ void PressFilterTests::quickPressesAreOnePress_data()
     QTest::newRow("two taps of Return a pause apart") << false
         << Steps{"Return P0", "Return R50", at("Return P%1", pause), at("Return R%1", pause + 50)} << 2 << 0 << 0;
     QTest::newRow("two quick clicks on two buttons") << false
-        << Steps{"left P0@50,30", "left R50@50,30", "left P90@200,30", "left R140@200,30"} << 1 << 0 << 1;
+        << Steps{"left P0@50,30", "left R50@50,30", "left P150@200,30", "left R200@200,30"} << 1 << 0 << 1;
+    // A pupil who misses the button by a few pixels and clicks again at once.
+    QTest::newRow("a click beside the button, then on it 8 px away") << false
+        << Steps{"left P0@50,56", "left R50@50,56", "left P150@50,48", "left R200@50,48"} << 1 << 0 << 0;
     QTest::newRow("a right click, then a left click") << false
         << Steps{"right P0@50,30", "right R50@50,30", "left P120@50,30", "left R170@50,30"} << 1 << 0 << 0;
     QTest::newRow("Return, then Space") << false
@@ -320,16 +398,32 @@ void PressFilterTests::quickPressesAreOnePress_data()
     QTest::newRow("a click, then Tab and Return on the next button") << false
         << Steps{"left P0@50,30", "left R50@50,30", "Tab P120", "Tab R170", "Return P240", "Return R290"} << 1 << 0
         << 1;
+    QTest::newRow("Return held 600 ms, then pressed 700 ms after its release") << false
+        << Steps{"Return P0", "Return R600", "Return P1300", "Return R1350"} << 2 << 0 << 0;
+    QTest::newRow("left held 600 ms, then clicked 700 ms after its release") << false
+        << Steps{"left P0@50,30", "left R600@50,30", "left P1300@50,30", "left R1350@50,30"} << 2 << 0 << 0;
     // The repeats of a held key make no burst: a click soon after its release
-    // counts.
+    // counts, and so does a tap once the interval after the release is over.
     QTest::newRow("Return held, then a click after its release") << false
         << Steps{"Return P0", "Return P660", "Return P700", "Return P740", "Return R760", "left P900@50,30",
                  "left R950@50,30"}
         << 2 << 0 << 0;
-    QTest::newRow("Return flagged as held, then a tap after its release") << false
-        << Steps{"Return P0", "Return R660*", "Return P660*", "Return R700*", "Return P700*", "Return R760",
-                 "Return P1060", "Return R1110"}
-        << 2 << 0 << 0;
+    const Steps flaggedHold{"Return P0",    "Return R660*", "Return P660*", "Return R700*",
+                            "Return P700*", "Return R960*", "Return P960*", "Return R1000"};
+    QTest::newRow("Return flagged as held for a second, then a tap 500 ms after its release") << false
+        << flaggedHold + Steps{"Return P1500", "Return R1550"} << 2 << 0 << 0;
+    // Tapped again sooner, the key is taken for the hold's own bounce.
+    QTest::newRow("Return flagged as held for a second, then a tap 300 ms after its release") << false
+        << flaggedHold + Steps{"Return P1300", "Return R1350"} << 1 << 0 << 0;
+    // An event sent by another program with no time is never part of a
+    // burst, and nothing is timed against it, however early in the X
+    // server's clock the next press comes.
+    QTest::newRow("Return, then a tap with no time") << false
+        << Steps{"Return P0", "Return R50", "Return P-", "Return R-"} << 2 << 0 << 0;
+    QTest::newRow("a tap with no time, then Return 60 ms into the X server's clock") << false
+        << Steps{"Return P-", "Return R-", "Return P=60", "Return R=110"} << 2 << 0 << 0;
+    QTest::newRow("a click with no time, then one 60 ms into the X server's clock") << false
+        << Steps{"left P-@50,30", "left R-@50,30", "left P=60@50,30", "left R=110@50,30"} << 2 << 0 << 0;
     // A key with no scan code is not taken for the X keycode of the same
     // number: "o" is keycode 32, the Qt key of Space.
     QTest::newRow("Space without a scan code while O is held") << false

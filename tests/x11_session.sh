@@ -5,7 +5,7 @@
 # arguments: PROGRAM SEND_CLOSE [PICTURE_DIR]. The screen is screen_w x
 # screen_h, 1280 x 1024 unless set; QT_SCALE_FACTOR scales the program.
 # Gives: start_window_manager, start_program, click, double_click,
-# triple_click, tap, hold, key_down, key_up, choose, shot, pixel,
+# triple_click, tap, hold, key_down, key_up, choose, letter_y_of, shot, pixel,
 # expect_pixel, expect_picture, expect_question, wait_for, scaled,
 # close_program, fail. A script that starts helpers of its own adds their
 # process ids to extra_pids, and they are ended too.
@@ -54,12 +54,19 @@ done
 export DISPLAY=:$display
 
 # Runs a check again and again until it holds, for up to 10 seconds; the
-# check's own message tells what was last seen when it never holds.
+# check's own message tells what was last seen when it never holds. Then the
+# script fails; or, where keep_going is set, the failure joins `failures`
+# and wait_for returns 1, for a script that goes on and reports them all.
+failures=()
 wait_for() { # what check [args...]
   local what=$1; shift
   local deadline=$((SECONDS + 10))
   until "$@" 2>"$work/last_check"; do
-    ((SECONDS < deadline)) || fail "$what: $(cat "$work/last_check")"
+    if ((SECONDS >= deadline)); then
+      [[ -n ${keep_going:-} ]] || fail "$what: $(cat "$work/last_check")"
+      failures+=("$what: $(cat "$work/last_check")")
+      return 1
+    fi
     sleep 0.1
   done
 }
@@ -155,10 +162,11 @@ start_program() {
 # The program takes a quick second press for the same press, as a pupil's
 # double click or a bouncing key: a click at the spot of the click before,
 # a key after a click or a click after a key, within the double-click
-# interval (400 ms here). So these helpers first wait 500 ms after such a
-# press, as a pupil pauses between two presses. The scripts that test quick
-# presses call xdotool themselves. The program takes the presses in order,
-# so the next check waits for their effect.
+# interval (400 ms here) of the press before or, for the same key, of its
+# release. So these helpers first wait 500 ms after such a press has ended,
+# as a pupil pauses between two presses. The scripts that test quick
+# presses call xdotool or fake_input themselves. The program takes the
+# presses in order, so the next check waits for their effect.
 last_press=(none -1000 -1000 0) # click or key, where (for a click), when it ended in ms
 pause_after() { # the kind of press to come, and for a click x y
   local near=0 wait_ms
@@ -188,11 +196,9 @@ clicks() { # count x y
 
 # A key tapped, or held down as long as the X server takes to repeat it
 # many times, or pressed and released apart.
-# The program measures a press from the press before it: a release and the
-# key's repeats don't count.
 tap() { pause_after key; xdotool key "$1"; pressed key; }
 key_down() { pause_after key; xdotool keydown "$1"; pressed key; }
-key_up() { xdotool keyup "$1"; }
+key_up() { xdotool keyup "$1"; pressed key; }
 hold() { key_down "$1"; sleep 2; key_up "$1"; }
 
 # Closes the window as its close button does, or with "destroy" destroys it
@@ -211,5 +217,6 @@ close_program() { # what [destroy]
 # Where the controls are, in the client area.
 ok_button=(164 428) start=(236 428) grade=(92 428) easy=(68 44) medium=(164 44) hard=(260 44)
 letter_y=(188 268 348 412) # A to D, at x 364
-choose() { click 364 "${letter_y[$(($(printf '%d' "'$1") - 65))]}"; }
+letter_y_of() { echo "${letter_y[$(($(printf '%d' "'$1") - 65))]}"; }
+choose() { click 364 "$(letter_y_of "$1")"; }
 indicator_x() { echo $((40 + 72 * ($1 - 1) + 8)); } # indicator k
