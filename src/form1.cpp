@@ -224,10 +224,11 @@ void Form1::showCentred()
     // unless the pupil or the window manager has moved it. QWindow's position
     // follows the X server's ConfigureNotify events in order, unlike
     // QWidget's, which comes later.
-    x11::watchWindow(windowHandle(), [this](QMargins frame) {
+    x11::onFrameExtents(windowHandle(), [this](QMargins frame) {
         if (windowHandle()->position() == placedAt_)
             placeCentred(frame);
     });
+    x11::quitWhenDestroyed(windowHandle());
     // On a screen of another pixel ratio the pictures are decoded again for
     // it, all of them at once, so that no click ever waits on a decode.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { decodePictures(false); });

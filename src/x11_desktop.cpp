@@ -87,15 +87,16 @@ std::optional<QMargins> toldFrame(xcb_connection_t *c, xcb_window_t window, xcb_
     return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
 }
 
-// The window's own events, straight from the X server. The keys' events
-// take another way: the press filter owns the keys' state, so it feeds them
-// to keysDownOnFocus() from its own native event filter.
+// The window's own events, straight from the X server, each handed to
+// `handle` with the window's current native id. The keys' events take
+// another way: the press filter owns the keys' state, so it feeds them to
+// keysDownOnFocus() from its own native event filter.
 class WindowWatcher : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    WindowWatcher(QWindow *window, xcb_connection_t *c, std::function<void(QMargins)> frameTold)
-        : QObject(window), window_(window), connection_(c), frameExtents_(atom(c, "_NET_FRAME_EXTENTS")),
-          frameTold_(std::move(frameTold))
+    using Handler = std::function<void(const xcb_generic_event_t *event, xcb_window_t window)>;
+
+    WindowWatcher(QWindow *window, Handler handle) : QObject(window), window_(window), handle_(std::move(handle))
     {
         qGuiApp->installNativeEventFilter(this);
     }
@@ -105,31 +106,14 @@ public:
         // Qt may destroy the native window and create another: only the
         // current one counts. No handle, no native window (and winId() would
         // create one).
-        if (type != "xcb_generic_event_t" || !window_->handle())
-            return false;
-        const auto id = xcb_window_t(window_->winId());
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        switch (xcbEventType(event)) {
-        case XCB_DESTROY_NOTIFY:
-            if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id)
-                QCoreApplication::exit(0);
-            break;
-        case XCB_PROPERTY_NOTIFY: {
-            const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (changed->window == id && changed->atom == frameExtents_ && changed->state == XCB_PROPERTY_NEW_VALUE)
-                if (const std::optional<QMargins> frame = toldFrame(connection_, id, frameExtents_))
-                    frameTold_(*frame);
-            break;
-        }
-        }
+        if (type == "xcb_generic_event_t" && window_->handle())
+            handle_(static_cast<const xcb_generic_event_t *>(message), xcb_window_t(window_->winId()));
         return false;
     }
 
 private:
     QWindow *const window_; // its parent
-    xcb_connection_t *const connection_;
-    const xcb_atom_t frameExtents_;
-    const std::function<void(QMargins)> frameTold_;
+    const Handler handle_;
 };
 
 } // namespace
@@ -187,6 +171,9 @@ std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &eventType, const 
     return down;
 }
 
+// Only the wm_check test asks this, to test the EWMH check that
+// frameExtents() relies on; with no window of its own, it asks the root of
+// the default screen, where the program's window opens.
 bool windowManagerRuns()
 {
     QNativeInterface::QX11Application *app = x11App();
@@ -230,13 +217,36 @@ QMargins frameExtents(QWindow *window)
     return frame.value_or(QMargins());
 }
 
-// Qt does not take its window's destruction for a close: without the
-// watcher the program would run on with no window. Qt selects the window's
-// PropertyNotify events itself.
-void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold)
+// Qt does not take its window's destruction for a close: without this the
+// program would run on with no window.
+void quitWhenDestroyed(QWindow *window)
 {
-    if (QNativeInterface::QX11Application *app = x11App())
-        new WindowWatcher(window, app->connection(), std::move(frameTold)); // goes with the window
+    if (!x11App())
+        return;
+    new WindowWatcher(window, [](const xcb_generic_event_t *event, xcb_window_t id) {
+        if (xcbEventType(event) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == id)
+            QCoreApplication::exit(0);
+    });
+}
+
+// Qt selects the window's PropertyNotify events itself.
+void onFrameExtents(QWindow *window, std::function<void(QMargins)> frameTold)
+{
+    QNativeInterface::QX11Application *app = x11App();
+    if (!app)
+        return;
+    xcb_connection_t *c = app->connection();
+    const xcb_atom_t frameExtents = atom(c, "_NET_FRAME_EXTENTS");
+    new WindowWatcher(window, [c, frameExtents, frameTold = std::move(frameTold)](const xcb_generic_event_t *event,
+                                                                                    xcb_window_t id) {
+        if (xcbEventType(event) != XCB_PROPERTY_NOTIFY)
+            return;
+        const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (changed->window == id && changed->atom == frameExtents && changed->state == XCB_PROPERTY_NEW_VALUE)
+            if (const std::optional<QMargins> frame = toldFrame(c, id, frameExtents))
+                frameTold(*frame);
+    });
 }
 
 } // namespace x11

@@ -35,12 +35,14 @@ bool windowManagerRuns();
 // before it appears. Zero where no window manager runs or tells it.
 QMargins frameExtents(QWindow *window);
 
-// Watches the window's own events. The program ends with status 0 when the
-// window is destroyed by another program, as it does when the window is
-// closed. Each time the window manager sets _NET_FRAME_EXTENTS on the window,
+// Ends the program with status 0 when another program destroys the window,
+// as when the window is closed.
+void quitWhenDestroyed(QWindow *window);
+
+// Each time the window manager sets _NET_FRAME_EXTENTS on the window,
 // frameTold gets the frame in device pixels: one that answers late tells it
 // only after the window is shown.
-void watchWindow(QWindow *window, std::function<void(QMargins)> frameTold);
+void onFrameExtents(QWindow *window, std::function<void(QMargins)> frameTold);
 
 #else
 
@@ -49,7 +51,8 @@ inline bool reportKeysDownOnFocus(QWindow *) { return false; }
 inline std::optional<QSet<quint32>> keysDownOnFocus(const QByteArray &, const void *) { return {}; }
 inline QMargins frameExtents(QWindow *) { return {}; }
 inline bool windowManagerRuns() { return false; }
-inline void watchWindow(QWindow *, std::function<void(QMargins)>) {}
+inline void quitWhenDestroyed(QWindow *) {}
+inline void onFrameExtents(QWindow *, std::function<void(QMargins)>) {}
 
 #endif
 

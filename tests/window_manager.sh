@@ -172,6 +172,7 @@ kill "$wm"
 wait "$wm" || true
 wm=
 start_window_manager "$uneven_frame_wm" --late
+expect_window_manager runs "under the stand-in that tells the frame late"
 # Tells the program's window its frame now, and waits until the program has
 # handled it: the stand-in pings the window after the frame, and the
 # program's answer comes after anything it did about the frame.
