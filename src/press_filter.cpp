@@ -76,8 +76,10 @@ PressFilter::PressFilter()
 //    (to another program's keyboard grab) is timed from its press.
 //  - The same mouse button, timed the same way, where it lands within the
 //    double-click distance of the click before or anywhere on the button
-//    that the burst's first click pressed: a double click whose second click
-//    drifts stays one click.
+//    that the click before pressed, as it stood then: a double click whose
+//    second click drifts stays one click. For a click that was itself part
+//    of a burst, that is the button it would have pressed, as "Ok" lies
+//    where "оценка" was.
 //  - A click and a key, either way round, within the interval of the press
 //    before, where the key presses buttons and the click pressed a button
 //    with the left mouse button. A click that pressed nothing (one that
@@ -104,11 +106,9 @@ bool PressFilter::continuesBurst(const Press &before, const Press &press)
 }
 
 // Judges the press by the rule and keeps it as the press before the next.
-bool PressFilter::dropIfPartOfBurst(Press press)
+bool PressFilter::dropIfPartOfBurst(const Press &press)
 {
     const bool drop = continuesBurst(last_, press);
-    if (drop && press.device == Press::Mouse && last_.device == Press::Mouse)
-        press.button = last_.button;
     last_ = press;
     return drop;
 }

@@ -33,16 +33,16 @@ private:
         enum Device { Nothing, Mouse, Key } device = Nothing;
         int which = 0;   // the Qt::MouseButton, or the Qt::Key
         QPointF at;      // on the screen, for the mouse
-        // On the screen, the command or option button that a left click
-        // pressed, as it stood then; empty for none. A click that is part of
-        // a burst keeps the button of the burst's first click.
+        // On the screen, the command or option button under a left click
+        // that it pressed, or would have pressed had it not been part of a
+        // burst, as it stood then; empty for none.
         QRectF button;
         quint64 time = 0;       // 0 where the event carries no time
         quint64 releasedAt = 0; // 0 until it comes up, or if its release was lost
     };
 
     static bool continuesBurst(const Press &before, const Press &press);
-    bool dropIfPartOfBurst(Press press);
+    bool dropIfPartOfBurst(const Press &press);
     void noteRelease(Press::Device device, int which, quint64 time);
 
     bool dropKey(const QKeyEvent *event);
