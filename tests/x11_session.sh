@@ -160,11 +160,13 @@ start_program() {
 }
 
 # The program takes a quick second press for the same press, as a pupil's
-# double click or a bouncing key: a click at the spot of the click before,
-# a key after a click or a click after a key, within the double-click
-# interval (400 ms here) of the press before or, for the same key, of its
-# release. So these helpers first wait 500 ms after such a press has ended,
-# as a pupil pauses between two presses. The scripts that test quick
+# double click or a bouncing key: a click at the spot of the click before
+# or on the button under it, a key after a click or a click after a key,
+# within the double-click interval (400 ms here) of the press before or,
+# for the same key or mouse button, of its release. So these helpers first
+# wait 500 ms after such a press has ended, as a pupil pauses between two
+# presses; they know spots, not buttons, so a script that clicks one button
+# twice at two spots waits for the first click's effect in between. The scripts that test quick
 # presses call xdotool or fake_input themselves. The program takes the
 # presses in order, so the next check waits for their effect.
 last_press=(none -1000 -1000 0) # click or key, where (for a click), when it ended in ms
